@@ -1,0 +1,20 @@
+# The game: the window, its QML views and the C++ that only they need.
+file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h)
+list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
+file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
+
+# Everything but main() is a library, so the UI tests can build the same screens.
+add_library(lumbaroka_app STATIC ${app_sources})
+target_include_directories(lumbaroka_app PUBLIC ${CMAKE_SOURCE_DIR}/src/app)
+target_link_libraries(lumbaroka_app PUBLIC lumbaroka_content Qt6::Quick Qt6::Qml Qt6::QuickControls2)
+qt_add_qml_module(lumbaroka_app
+  URI Lumbaroka
+  VERSION 1.0
+  RESOURCE_PREFIX /qt/qml
+  QML_FILES ${qml_files}
+  NO_PLUGIN_OPTIONAL)
+
+qt_add_executable(lumbaroka ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(lumbaroka PRIVATE lumbaroka_app lumbaroka_appplugin)
+set_target_properties(lumbaroka PROPERTIES OUTPUT_NAME lumbaroka RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+install(TARGETS lumbaroka RUNTIME DESTINATION bin)

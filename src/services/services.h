@@ -1,0 +1,25 @@
+#pragma once
+// Services: the game-wide services, built once, in this order, and handed to whoever needs them.
+//
+// The members are declared in creation order, so construction follows it: the state and the
+// events exist before anything subscribes, the catalog is loaded before a save is read.
+// A test builds its own set with a temporary user folder and, where it wants, its own catalog.
+
+#include <QString>
+
+#include "services/data.h"
+#include "services/event_bus.h"
+#include "services/game_state.h"
+#include "services/save_manager.h"
+
+struct Services {
+    explicit Services(QString data_root = QStringLiteral(":/"))
+        : data(state, std::move(data_root)), saves(state, data) {}
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    GameState state;
+    EventBus events;
+    Data data;
+    SaveManager saves;
+};
