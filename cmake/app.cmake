@@ -11,6 +11,7 @@ qt_add_qml_module(lumbaroka_app
   URI Lumbaroka
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
+  OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Lumbaroka
   QML_FILES ${qml_files}
   NO_PLUGIN_OPTIONAL)
 

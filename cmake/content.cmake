@@ -39,9 +39,15 @@ else()
   message(WARNING "Nunito not found in ${LUMBAROKA_FONT_DIR}: the game will use the default font (run scripts/setup.sh)")
 endif()
 
-# translations: Qt Linguist tables keyed by the Indonesian source texts
-file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/i18n/*.ts)
-if(ts_files)
-  qt_add_lrelease(lumbaroka_content TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
-  qt_add_resources(lumbaroka_content "i18n" PREFIX "/i18n" BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+# translations: Qt Linguist tables keyed by the Indonesian source texts. Each part of the game
+# keeps its English texts in its own table under i18n/en/; lrelease merges them into one.
+file(GLOB ts_en CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/i18n/en/*.ts)
+if(ts_en)
+  set(qm_en ${CMAKE_BINARY_DIR}/content/i18n/lumbaroka_en.qm)
+  add_custom_command(OUTPUT ${qm_en}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/content/i18n
+    COMMAND Qt6::lrelease -silent ${ts_en} -qm ${qm_en}
+    DEPENDS ${ts_en} COMMENT "Compiling the English table" VERBATIM)
+  set_source_files_properties(${qm_en} PROPERTIES GENERATED TRUE)
+  qt_add_resources(lumbaroka_content "i18n" PREFIX "/" BASE ${CMAKE_BINARY_DIR}/content FILES ${qm_en})
 endif()
