@@ -68,7 +68,7 @@ std::string SaveManager::checksum(const std::string& body) {
 std::string SaveManager::body_text() const {
     Json body = _state.to_dict();
     body["save_version"] = SAVE_VERSION;
-    return body.dump(1, '\t');
+    return body.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
 bool SaveManager::save_game() {

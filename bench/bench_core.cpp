@@ -1,0 +1,125 @@
+// The catalog load against parsing the same bytes with nlohmann-json alone, and saving and
+// loading a late-game state with and without the sync to disk.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "services/services.h"
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char* const CATALOG[] = {"config.json", "toppings.json", "customers.json", "quest_templates.json",
+                               "add_ons.json", "tiers.json", "upgrades.json", "menu.json",
+                               "staff.json", "branches.json", "items.json", "npcs.json"};
+
+// The shipped catalog copied to a folder, every list (and every list inside a record) repeated
+// `times` times.
+QString make_catalog(QTemporaryDir& dir, int times) {
+    QDir().mkpath(dir.path() + "/data");
+    for (const char* name : CATALOG) {
+        Json j = Json::parse(read(QStringLiteral(":/data/") + name).toStdString(), nullptr, false);
+        auto grow = [times](Json& lst) {
+            Json out = Json::array();
+            for (int i = 0; i < times; ++i)
+                for (const Json& e : lst) out.push_back(e);
+            lst = out;
+        };
+        if (j.is_array()) grow(j);
+        if (j.is_object())
+            for (auto& [k, v] : j.items())
+                if (v.is_array()) grow(v);
+        QFile f(dir.path() + "/data/" + name);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(j.dump(2)));
+    }
+    return dir.path();
+}
+
+void load_all(benchmark::State& st, int times) {
+    QTemporaryDir dir;
+    const QString root = make_catalog(dir, times);
+    GameState state;
+    Data data(state, root);
+    int64_t bytes = 0;
+    for (const char* name : CATALOG) bytes += read(root + "/data/" + name).size();
+    for (auto _ : st) {
+        data.load_all();
+        benchmark::DoNotOptimize(data.toppings);
+    }
+    st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
+}
+
+void parse_only(benchmark::State& st, int times) {
+    QTemporaryDir dir;
+    const QString root = make_catalog(dir, times);
+    std::vector<std::string> texts;
+    int64_t bytes = 0;
+    for (const char* name : CATALOG) {
+        texts.push_back(read(root + "/data/" + name).toStdString());
+        bytes += int64_t(texts.back().size());
+    }
+    for (auto _ : st)
+        for (const std::string& t : texts) {
+            Json j = Json::parse(t, nullptr, false);
+            benchmark::DoNotOptimize(j);
+        }
+    st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
+}
+
+// A late-game state: tier 5, 15 toppings in stock, 7 quests, 20 friendship entries.
+void late_game(GameState& s) {
+    s.tier = 5;
+    s.level = 14;
+    s.day = 80;
+    s.money = 12'345'600;
+    s.fame = 900;
+    for (int i = 0; i < 15; ++i) s.inventory["topping_" + std::to_string(i)] = 10 + i;
+    s.items = {{"kupon", 2}, {"payung", 1}, {"stiker", 5}};
+    for (int i = 0; i < 20; ++i) s.npcs["npc_" + std::to_string(i)] = {{"f", i % 10}, {"visits", i * 3}};
+    s.upgrades = {"kursi_plastik", "lampu_hias", "speaker", "spanduk", "kompor_cepat", "kipas_angin"};
+    s.staff = {"asisten", "pelayan", "tukang_belanja"};
+    s.branches = {"a", "b", "c"};
+    Json items = Json::array();
+    for (int i = 0; i < 7; ++i)
+        items.push_back({{"id", "tpl" + std::to_string(i) + "_normal"}, {"template", "tpl" + std::to_string(i)},
+                         {"type", "serve_topping"}, {"difficulty", "normal"}, {"points", 2}, {"target", 30},
+                         {"progress", i * 3}, {"done", false}, {"params", {{"topping", "keju"}}}, {"addon", ""},
+                         {"addon_failed", false}, {"addon_success", false}, {"addon_deadline", 0},
+                         {"earned_points", 0}, {"bonus_money", 0}});
+    s.quests = {{"level", 14}, {"seed", 987654}, {"items", items}};
+}
+
+void save_game(benchmark::State& st) {
+    QTemporaryDir dir;
+    Services svc;
+    svc.saves.set_paths(dir.path() + "/save");
+    svc.saves.sync_to_disk = st.range(0) != 0;
+    late_game(svc.state);
+    for (auto _ : st) benchmark::DoNotOptimize(svc.saves.save_game());
+}
+
+void load_game(benchmark::State& st) {
+    QTemporaryDir dir;
+    Services svc;
+    svc.saves.set_paths(dir.path() + "/save");
+    late_game(svc.state);
+    svc.saves.save_game();
+    for (auto _ : st) benchmark::DoNotOptimize(svc.saves.load_game());
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(load_all, shipped, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parse_only, shipped, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(load_all, x20, 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parse_only, x20, 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_game)->Arg(0)->Arg(1)->ArgName("sync")->Unit(benchmark::kMicrosecond);
+BENCHMARK(load_game)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,242 @@
+// SaveManager: the checksummed file, the backup, migrations, the automatic save, and what a
+// crash in the middle of a save leaves behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "services/services.h"
+#include "test_support.h"
+
+namespace {
+
+std::string read_file(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+void write_file(const QString& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.data(), qint64(text.size()));
+}
+
+// A fresh set of services over a small catalog, saving into a temporary folder.
+struct SaveFixture : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<Services> svc;
+
+    void SetUp() override {
+        dir.write_json("data/config.json", {{"starter_stock", 8}});
+        dir.write_json("data/toppings.json", Json::parse(R"([
+            {"id": "telur", "tier": 1}, {"id": "sosis", "tier": 1}, {"id": "ceker", "tier": 2}, {"id": "keju", "tier": 3}
+        ])"));
+        svc = std::make_unique<Services>(dir.path() + "/");
+        svc->saves.set_paths(dir.path() + "/user/save");
+    }
+    SaveManager& saves() { return svc->saves; }
+    GameState& state() { return svc->state; }
+
+    std::string wrapped(const Json& body) {
+        const std::string text = body.dump(1, '\t');
+        return Json{{"checksum", SaveManager::checksum(text)}, {"body", text}}.dump();
+    }
+};
+
+}  // namespace
+
+TEST(SaveFormat, SaltIsTheSettingOfTwentySevenCharacters) {
+    EXPECT_EQ(std::string(SaveManager::SALT).size(), 27u);
+}
+
+TEST_F(SaveFixture, WrapperHoldsTabIndentedBodyAndItsChecksum) {
+    state().money = 77700;
+    ASSERT_TRUE(saves().save_game());
+    const Json wrapper = Json::parse(read_file(saves().save_path));
+    ASSERT_TRUE(wrapper["body"].is_string());
+    const std::string body = wrapper["body"];
+    EXPECT_NE(body.find("\n\t\"money\": 77700"), std::string::npos) << body;
+    EXPECT_EQ(Json::parse(body)["save_version"], 6);
+    EXPECT_EQ(wrapper["checksum"], SaveManager::checksum(body));
+    EXPECT_EQ(std::string(wrapper["checksum"]).size(), 64u);
+    EXPECT_EQ(read_file(saves().save_path).find('\n'), std::string::npos) << "the wrapper has no indentation";
+}
+
+TEST_F(SaveFixture, SaveAndLoadRoundTrip) {
+    state().day = 9;
+    state().inventory = {{"telur", 3}};
+    state().quests["items"] = Json::array({{{"id", "q_easy"}, {"progress", 4}}});
+    ASSERT_TRUE(saves().save_game());
+    const Json before = state().to_dict();
+    state().reset_new_game();
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().to_dict(), before);
+}
+
+TEST_F(SaveFixture, SecondSaveKeepsFirstAsBackup) {
+    state().day = 2;
+    ASSERT_TRUE(saves().save_game());
+    state().day = 3;
+    ASSERT_TRUE(saves().save_game());
+    EXPECT_EQ(Json::parse(std::string(Json::parse(read_file(saves().bak_path))["body"]))["day"], 2);
+    EXPECT_EQ(Json::parse(std::string(Json::parse(read_file(saves().save_path))["body"]))["day"], 3);
+    EXPECT_FALSE(QFile::exists(saves().tmp_path));
+}
+
+TEST_F(SaveFixture, DamagedSaveFallsBackToBackup) {
+    state().day = 2;
+    ASSERT_TRUE(saves().save_game());
+    state().day = 3;
+    ASSERT_TRUE(saves().save_game());
+    // Change one character of the body inside the file.
+    std::string text = read_file(saves().save_path);
+    const size_t at = text.find("\\\"day\\\": 3");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 10] = '4';
+    write_file(saves().save_path, text);
+
+    LogCapture log;
+    state().reset_new_game();
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().day, 2);
+    EXPECT_TRUE(log.contains("Save " + saves().save_path.toStdString() + " failed checksum"));
+}
+
+TEST_F(SaveFixture, UnreadableFilesAndNothingLeft) {
+    const std::string cases[] = {
+        "", "not json", "[1,2]", R"({"body": "{}"})", R"({"checksum": "abc"})", R"({"body": 5, "checksum": "x"})",
+    };
+    for (const std::string& text : cases) {
+        write_file(saves().save_path, text);
+        QFile::remove(saves().bak_path);
+        LogCapture log;
+        state().day = 42;
+        EXPECT_FALSE(saves().load_game()) << text;
+        EXPECT_EQ(state().day, 42) << "a failed load leaves the state unchanged";
+        EXPECT_TRUE(log.contains("Save " + saves().save_path.toStdString() + " is unreadable")) << text;
+    }
+    // A body that is valid and checksummed but not a record gives nothing, without a message.
+    write_file(saves().save_path, Json{{"checksum", SaveManager::checksum("[1]")}, {"body", "[1]"}}.dump());
+    LogCapture log;
+    EXPECT_FALSE(saves().load_game());
+    EXPECT_TRUE(log.lines().empty());
+    // No files at all: false, silently.
+    saves().delete_save();
+    EXPECT_FALSE(saves().has_save());
+    EXPECT_FALSE(saves().load_game());
+}
+
+TEST_F(SaveFixture, MigrationFromVersionOne) {
+    write_file(saves().save_path, wrapped({{"tier", 2}, {"day", 5}}));
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().inventory, (std::map<std::string, int>{{"telur", 8}, {"sosis", 8}, {"ceker", 8}}));
+    EXPECT_TRUE(state().staff.empty() && state().branches.empty() && state().items.empty());
+    EXPECT_TRUE(state().npcs.empty());
+    EXPECT_FALSE(state().promo_today);
+    EXPECT_EQ(state().rank_seen, 0);
+    EXPECT_EQ(state().day, 5);
+
+    write_file(saves().save_path, wrapped({{"save_version", 1}, {"inventory", {{"keju", 2}}}}));
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().inventory, (std::map<std::string, int>{{"keju", 2}})) << "a stocked inventory is kept";
+
+    // Later versions skip the first step even with an empty inventory.
+    write_file(saves().save_path, wrapped({{"save_version", 2}, {"inventory", Json::object()}}));
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_TRUE(state().inventory.empty());
+    EXPECT_EQ(saves().migrate({{"save_version", 99}})["save_version"], 6);
+    EXPECT_EQ(saves().migrate({{"save_version", 3}, {"items", 5}})["items"], 5) << "present keys stay as they are";
+}
+
+TEST_F(SaveFixture, AutosaveOnlyOutsideService) {
+    state().in_service = true;
+    saves().on_app_paused();
+    saves().on_close_requested();
+    EXPECT_FALSE(saves().has_save());
+    state().in_service = false;
+    saves().autosave_enabled = false;
+    saves().on_app_paused();
+    EXPECT_FALSE(saves().has_save());
+    saves().autosave_enabled = true;
+    saves().on_close_requested();
+    EXPECT_TRUE(saves().has_save());
+}
+
+TEST_F(SaveFixture, FailedSaveSaysSoAndKeepsTheLastGoodOne) {
+    state().day = 4;
+    ASSERT_TRUE(saves().save_game());
+    const QString good = saves().save_path;
+    // The temporary file cannot be created: its folder is a file.
+    saves().tmp_path = dir.path() + "/config-is-a-file/save.tmp";
+    dir.write("config-is-a-file", "x");
+    LogCapture log;
+    state().day = 5;
+    EXPECT_FALSE(saves().save_game());
+    EXPECT_TRUE(log.contains("Save failed: cannot open " + saves().tmp_path.toStdString()));
+    saves().set_paths(dir.path() + "/user/save");
+    state().reset_new_game();
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().day, 4);
+}
+
+TEST_F(SaveFixture, DeleteRemovesAllThree) {
+    ASSERT_TRUE(saves().save_game());
+    ASSERT_TRUE(saves().save_game());
+    write_file(saves().tmp_path, "left over");
+    saves().delete_save();
+    EXPECT_FALSE(QFile::exists(saves().save_path));
+    EXPECT_FALSE(QFile::exists(saves().bak_path));
+    EXPECT_FALSE(QFile::exists(saves().tmp_path));
+}
+
+// A child process saves in a loop and is killed at random moments. Every state it writes is
+// consistent with itself (day, money and stock all come from one counter), so a load that mixes
+// two saves, or loads half of one, shows.
+TEST_F(SaveFixture, KilledMidSaveLeavesPreviousOrNewStateWhole) {
+    auto stamp = [](GameState& s, int i) {
+        s.day = i;
+        s.money = int64_t(i) * 1000;
+        s.inventory.clear();
+        for (int k = 0; k < 30; ++k) s.inventory["t" + std::to_string(k)] = i;
+    };
+    auto check = [](const GameState& s) {
+        for (const auto& [id, n] : s.inventory)
+            if (n != s.day) return false;
+        return s.money == int64_t(s.day) * 1000 && s.inventory.size() == 30;
+    };
+    stamp(state(), 1);
+    ASSERT_TRUE(saves().save_game());
+    std::mt19937 rng(1234);
+    std::uniform_int_distribution<int> wait_us(0, 4000);
+    int last = 1;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = last + 1;; ++i) {
+                stamp(state(), i);
+                saves().save_game();
+            }
+        }
+        usleep(useconds_t(wait_us(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        GameState& s = state();
+        s.reset_new_game();
+        ASSERT_TRUE(saves().load_game()) << "round " << round << ": nothing loaded";
+        ASSERT_TRUE(check(s)) << "round " << round << ": a mixed state, day " << s.day;
+        ASSERT_GE(s.day, last) << "round " << round << ": went back past a finished save";
+        last = s.day;
+    }
+    EXPECT_GT(last, 1) << "the child never finished a save: the test did not test anything";
+}
