@@ -1,0 +1,132 @@
+#pragma once
+// CustomerCard: one waiting customer, as the card in the row of waiting customers shows it.
+//
+// The card counts the customer's patience down every frame, shows the mood that patience gives,
+// lets a fussy customer change the spice of the order once, and offers a serve button. It is a
+// view-model: every text, colour and enabled state is a property the card's view binds to, and
+// nothing here draws. It never removes itself: the day cycle listens to its three events and
+// removes the card when the customer is served or walks out.
+//
+// The Customer record (and the Order inside it) is shared, not copied: the day cycle reads the
+// same record back, and a changed spice is at once what the station and the scoring compare.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+#include "game/records.h"
+#include "game/rng.h"
+#include "services/event_bus.h"
+
+class Data;
+
+class CustomerCard : public QObject {
+    Q_OBJECT
+    // head
+    Q_PROPERTY(QString name_text READ name_text NOTIFY content_changed)
+    Q_PROPERTY(QString initial READ initial NOTIFY content_changed)
+    Q_PROPERTY(QString type_text READ type_text NOTIFY content_changed)
+    Q_PROPERTY(QString price_text READ price_text NOTIFY content_changed)
+    Q_PROPERTY(QString accent READ accent NOTIFY content_changed)
+    Q_PROPERTY(QString background READ background NOTIFY content_changed)
+    Q_PROPERTY(bool online READ online NOTIFY content_changed)
+    Q_PROPERTY(bool compact READ compact NOTIFY content_changed)
+    Q_PROPERTY(double size_factor READ size_factor NOTIFY content_changed)
+    Q_PROPERTY(int icon_size READ icon_size NOTIFY content_changed)
+    // the order
+    Q_PROPERTY(QStringList topping_ids READ topping_ids NOTIFY content_changed)
+    Q_PROPERTY(QString spice_text READ spice_text NOTIFY content_changed)
+    Q_PROPERTY(QString style_text READ style_text NOTIFY content_changed)
+    Q_PROPERTY(QString drink_id READ drink_id NOTIFY content_changed)
+    Q_PROPERTY(QString order_text READ order_text NOTIFY content_changed)
+    // patience and mood
+    Q_PROPERTY(double patience_value READ patience_value NOTIFY patience_changed)
+    Q_PROPERTY(QString mood READ mood NOTIFY mood_changed)
+    Q_PROPERTY(QString mood_text READ mood_text NOTIFY mood_changed)
+    Q_PROPERTY(QString mood_color READ mood_color NOTIFY mood_changed)
+    Q_PROPERTY(QString bar_color READ bar_color NOTIFY mood_changed)
+    // serving
+    Q_PROPERTY(QString serve_text READ serve_text NOTIFY content_changed)
+    Q_PROPERTY(bool can_serve READ can_serve NOTIFY can_serve_changed)
+    Q_PROPERTY(bool gone READ gone NOTIFY gone_changed)
+
+public:
+    // The patience ratio below which a customer with changes_order asks for another spice.
+    static constexpr double REWEL_CHANGE_AT = 0.6;
+
+    // data: the catalog, for the type's name and the order's names.
+    // rng: the game's general random source (the day cycle's), for the changed spice.
+    CustomerCard(Data& data, Rng& rng, QObject* parent = nullptr);
+
+    // set-up and control by the day cycle
+    void setup(CustomerPtr c);
+    void update(double delta);  // one frame; delta in seconds
+    void set_can_serve(bool on);
+    void mark_gone();
+    void change_order();
+    Q_INVOKABLE void press_serve();  // the serve button
+    void retranslate();              // the language changed: every text is read again
+
+    // queries
+    const CustomerPtr& customer() const { return _customer; }
+    double patience_ratio() const;
+    double patience_max() const { return _patience_max; }    // seconds
+    double patience_left() const { return _patience_left; }  // seconds
+    bool changed() const { return _changed; }
+    static QString accent_for(const std::string& type);
+
+    // events, each with the card; listeners run at once, in subscription order
+    Event<CustomerCard&> serve_requested;
+    Event<CustomerCard&> timed_out;
+    Event<CustomerCard&> order_changed;
+
+    // properties
+    QString name_text() const;
+    QString initial() const;
+    QString type_text() const;
+    QString price_text() const;
+    QString accent() const;
+    QString background() const;
+    bool online() const { return _customer->online; }
+    bool compact() const { return _customer->compact; }
+    double size_factor() const { return compact() ? 0.85 : 1.0; }
+    int icon_size() const { return compact() ? 42 : 52; }
+    QStringList topping_ids() const;
+    QString spice_text() const;
+    QString style_text() const;
+    QString drink_id() const;
+    QString order_text() const;
+    double patience_value() const { return patience_ratio() * 100.0; }
+    QString mood() const;  // "ok", "warn" or "low"
+    QString mood_text() const;
+    QString mood_color() const;
+    QString bar_color() const;
+    QString serve_text() const;
+    bool can_serve() const { return _can_serve; }
+    bool gone() const { return _gone; }
+
+signals:
+    void content_changed();
+    void patience_changed();
+    void mood_changed();
+    void can_serve_changed();
+    void gone_changed();
+
+private:
+    enum class Mood { ok, warn, low };
+    static Mood _mood_for(double ratio);
+    const Order& _order() const { return *_customer->order; }
+
+    Data& _data;
+    Rng& _rng;
+    CustomerPtr _customer;
+    double _patience_max = 1.0;   // seconds
+    double _patience_left = 1.0;  // seconds
+    bool _gone = false;
+    bool _changed = false;        // change_order has run (even when it found no other spice)
+    bool _spice_changed = false;  // ... and gave the order another spice
+    bool _can_serve = false;
+    Mood _mood = Mood::ok;  // the last mood shown
+};
