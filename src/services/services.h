@@ -8,18 +8,20 @@
 #include <QString>
 
 #include "services/data.h"
+#include "services/economy.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"
 #include "services/save_manager.h"
 
 struct Services {
     explicit Services(QString data_root = QStringLiteral(":/"))
-        : data(state, std::move(data_root)), saves(state, data) {}
+        : data(state, std::move(data_root)), economy(state, events, data), saves(state, data) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
     GameState state;
     EventBus events;
     Data data;
+    Economy economy;
     SaveManager saves;
 };
