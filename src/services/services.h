@@ -11,11 +11,12 @@
 #include "services/economy.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"
+#include "services/quest_manager.h"
 #include "services/save_manager.h"
 
 struct Services {
     explicit Services(QString data_root = QStringLiteral(":/"))
-        : data(state, std::move(data_root)), economy(state, events, data), saves(state, data) {}
+        : data(state, std::move(data_root)), economy(state, events, data), quests(state, events, data), saves(state, data) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -23,5 +24,6 @@ struct Services {
     EventBus events;
     Data data;
     Economy economy;
+    QuestManager quests;
     SaveManager saves;
 };
