@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "services/audio.h"
 #include "services/data.h"
 #include "services/economy.h"
 #include "services/event_bus.h"
@@ -16,7 +17,7 @@
 
 struct Services {
     explicit Services(QString data_root = QStringLiteral(":/"))
-        : data(state, std::move(data_root)), economy(state, events, data), quests(state, events, data), saves(state, data) {}
+        : data(state, std::move(data_root)), economy(state, events, data), quests(state, events, data), saves(state, data), audio(state, events) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 
@@ -26,4 +27,5 @@ struct Services {
     Economy economy;
     QuestManager quests;
     SaveManager saves;
+    Audio audio;
 };
