@@ -56,6 +56,16 @@ void load_all(benchmark::State& st, int times) {
     st.SetBytesProcessed(int64_t(st.iterations()) * bytes);
 }
 
+// The real start: the embedded catalog.
+void load_all_embedded(benchmark::State& st) {
+    GameState state;
+    Data data(state);
+    for (auto _ : st) {
+        data.load_all();
+        benchmark::DoNotOptimize(data.toppings);
+    }
+}
+
 void parse_only(benchmark::State& st, int times) {
     QTemporaryDir dir;
     const QString root = make_catalog(dir, times);
@@ -117,6 +127,7 @@ void load_game(benchmark::State& st) {
 }  // namespace
 
 BENCHMARK_CAPTURE(load_all, shipped, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(load_all_embedded)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse_only, shipped, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(load_all, x20, 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse_only, x20, 20)->Unit(benchmark::kMicrosecond);

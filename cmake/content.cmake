@@ -5,7 +5,8 @@ target_link_libraries(lumbaroka_content PUBLIC lumbaroka_core)
 # data files, as written
 file(GLOB data_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/data/*.json)
 if(data_files)
-  qt_add_resources(lumbaroka_content "data" PREFIX "/" BASE ${CMAKE_SOURCE_DIR} FILES ${data_files})
+  # Uncompressed: the catalog is read at every start, and parsing it from memory is all it costs.
+  qt_add_resources(lumbaroka_content "data" PREFIX "/" BASE ${CMAKE_SOURCE_DIR} FILES ${data_files} OPTIONS --no-compress)
 endif()
 
 # icons: drawn as SVG, rendered to PNG at build time

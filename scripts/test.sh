@@ -38,8 +38,9 @@ if [ "${QUICK:-0}" != "1" ]; then
     run_ctest "$here/build-asan" "AddressSanitizer + UndefinedBehaviorSanitizer"
 
   if [ "$fuzz_seconds" -gt 0 ]; then
-    CC=clang CXX=clang++ configure_and_build "$here/build-fuzz" -DLUMBAROKA_FUZZ=ON -DLUMBAROKA_APP=OFF \
-      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+    cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMBAROKA_FONT_DIR="$fonts" \
+      -DLUMBAROKA_FUZZ=ON -DLUMBAROKA_APP=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build "$here/build-fuzz" -j "$jobs" --target fuzz_save fuzz_catalog
     for fuzzer in "$here"/build-fuzz/tests/fuzz/fuzz_*; do
       [ -x "$fuzzer" ] || continue
       name="$(basename "$fuzzer")"

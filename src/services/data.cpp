@@ -1,6 +1,8 @@
 #include "data.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QtDebug>
@@ -23,9 +25,13 @@ Json Data::_load(const char* name, bool want_record, bool* ok) {
         qCritical().noquote() << QStringLiteral("Data: missing file ") + path;
         return empty;
     }
-    const QByteArray bytes = f.readAll();
+    // One read into a buffer of the file's size: the catalog is parsed straight from it.
+    std::string bytes(static_cast<size_t>(std::max<qint64>(0, f.size())), '\0');
+    const qint64 got = bytes.empty() ? 0 : f.read(bytes.data(), qint64(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<qint64>(0, got)));
+    if (f.size() == 0) bytes = f.readAll().toStdString();  // a file whose size is not known ahead
     Json parsed;
-    if (!parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), parsed)) {
+    if (!parse(bytes, parsed)) {
         qCritical().noquote() << QStringLiteral("Data: invalid JSON in ") + path;
         return empty;
     }
@@ -35,6 +41,10 @@ Json Data::_load(const char* name, bool want_record, bool* ok) {
 }
 
 void Data::load_all() {
+    // Free the old catalog first, so the new one is parsed into memory that is still warm.
+    for (Json* part : {&config, &toppings, &customers, &quest_templates, &addons, &tiers, &upgrades, &menu, &staff,
+                       &branches, &item_catalog, &npcs})
+        *part = Json();
     config = _load("config.json", true);
     toppings = _load("toppings.json", false);
     customers = _load("customers.json", false);

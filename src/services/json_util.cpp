@@ -116,7 +116,7 @@ int64_t round_half_away(double v) {
 int64_t round_hundreds(double v) { return round_half_away(v / 100.0) * 100; }
 
 bool parse(std::string_view text, Json& out) {
-    out = Json::parse(text.begin(), text.end(), nullptr, false);
+    out = Json::parse(text.data(), text.data() + text.size(), nullptr, false);
     return !out.is_discarded();
 }
 
