@@ -19,4 +19,5 @@ v = {"game": [], "empty": []}
 for line in sys.stdin:
     k, ms = line.split(); v[k].append(float(ms))
 g, e = statistics.median(v["game"]), statistics.median(v["empty"])
-print(f"runs {len(v[\"game\"])}: game median {g:.0f} ms, empty window median {e:.0f} ms, ratio {g/e:.2f}")'
+n = len(v["game"])
+print(f"runs {n}: game median {g:.0f} ms, empty window median {e:.0f} ms, ratio {g/e:.2f}")'
