@@ -1,0 +1,712 @@
+#include "cooking_station.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/scoring.h"
+#include "services/audio.h"
+#include "services/economy.h"
+#include "services/i18n.h"
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// "#rrggbb" of a mix from a to b by f (0..1).
+QString mix(unsigned a, unsigned b, double f) {
+    f = std::clamp(f, 0.0, 1.0);
+    auto ch = [&](int shift) {
+        const double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
+        return unsigned(std::lround(x + (y - x) * f));
+    };
+    return QString::asprintf("#%02x%02x%02x", ch(16), ch(8), ch(0));
+}
+
+const char* const STATUS_FULL = "Semua wajan penuh! Sajikan atau buang dulu.";
+const char* const STATUS_STOCK = "Stok toping kurang! Belanja ke pasar atau pesan antar.";
+
+}  // namespace
+
+CookingStation::CookingStation(Data& data, Economy& economy, Audio* audio, QObject* parent)
+    : QObject(parent), _data(data), _economy(economy), _audio(audio) {}
+
+CookingStation::~CookingStation() = default;
+
+// ---- set-up and state
+
+void CookingStation::setup(const Data::Entries& toppings, int spice_max, int stoves, const Data::Entries& styles,
+                           const Data::Entries& drinks) {
+    // 1. everything of the last day goes
+    _toppings.clear();
+    _styles.clear();
+    _drinks.clear();
+    wajans.clear();
+    prefer_wok = nullptr;
+    _names = _data.name_map();
+    // 2.
+    max_spice = spice_max;
+    active = 0;
+    set_away(false);
+    // 3. one toggle per topping, in the given order
+    for (const Json* t : toppings) {
+        if (!t) continue;
+        ToppingControl c;
+        c.id = jsonu::text(*t, "id");
+        if (c.id.empty()) continue;  // an entry without an id cannot be ordered nor stocked
+        c.name = _name(c.id);
+        c.color = jsonu::text(*t, "color", "#ffcc80");
+        _toppings.push_back(std::move(c));
+    }
+    // 4. and 5. the style and the drink choices
+    for (const Json* s : styles)
+        if (s && !jsonu::text(*s, "id").empty()) _styles.push_back({jsonu::text(*s, "id"), _name(jsonu::text(*s, "id"))});
+    for (const Json* d : drinks)
+        if (d && !jsonu::text(*d, "id").empty()) _drinks.push_back({jsonu::text(*d, "id"), _name(jsonu::text(*d, "id"))});
+    _has_drinks = !_drinks.empty();
+    // 6. the woks, one per stove
+    const int n = std::max(1, stoves);
+    for (int i = 0; i < n; ++i) {
+        auto w = std::make_unique<Wajan>(_data, i + 1);
+        w->serve_mode = serve_from_wok;
+        w->card_only = drawer;
+        Wajan* wp = w.get();
+        wp->picked.subscribe([this](Wajan& wk) {
+            _select(_index_of(&wk));
+            _refresh();
+        });
+        wp->finished.subscribe([this](Wajan& wk) {
+            _refresh();
+            const Dish d = wk.dish();
+            dish_ready.announce(d);
+        });
+        wp->discarded.subscribe([this](Wajan&) {
+            _refresh();
+            dish_discarded.announce();
+        });
+        wp->serve_pressed.subscribe([this](Wajan& wk) { serve_wok.announce(wk); });
+        wajans.push_back(std::move(w));
+    }
+    // 7.
+    set_auto_lift(auto_lift_at);
+    _rebuild_order_bar();
+    reset();
+}
+
+void CookingStation::set_auto_lift(double at) {
+    auto_lift_at = at;
+    for (auto& w : wajans) w->auto_lift_at = at;
+}
+
+void CookingStation::reset() {
+    for (auto& w : wajans) w->clear();
+    _select(0);
+    clear_builder();
+}
+
+void CookingStation::clear_builder() {
+    selected.clear();
+    for (auto& c : _toppings) c.on = false;
+    spice = 0;
+    style = _styles.empty() ? std::string() : _styles.front().id;  // the tier's first style
+    drink.clear();
+    _status_override.clear();
+    _refresh();
+}
+
+void CookingStation::set_away(bool on) {
+    const bool was = away;
+    away = on;
+    if (was != on) {
+        emit away_changed();
+        if (drawer) _update_main_button();
+    }
+}
+
+void CookingStation::refresh_stock() {
+    for (auto& c : _toppings) {
+        c.stock = _economy.stock(c.id);
+        c.enabled = c.stock > 0 || c.on;
+    }
+}
+
+void CookingStation::update(double delta) {
+    if (delta > 0.0 && std::isfinite(delta)) _time += delta;
+    if (drawer) _update_main_button();
+}
+
+void CookingStation::retranslate() {
+    _names = _data.name_map();
+    for (auto& c : _toppings) c.name = _name(c.id);
+    for (auto& s : _styles) s.name = _name(s.id);
+    for (auto& d : _drinks) d.name = _name(d.id);
+    _rebuild_order_bar();
+    _refresh();
+    emit away_changed();
+}
+
+// ---- queries
+
+Wajan* CookingStation::active_wajan() const {
+    if (wajans.empty()) return nullptr;
+    return wajans[size_t(std::clamp(active, 0, int(wajans.size()) - 1))].get();
+}
+
+Wajan* CookingStation::free_wajan() const {
+    for (const auto& w : wajans)
+        if (w->state == Wajan::EMPTY) return w.get();
+    return nullptr;
+}
+
+bool CookingStation::has_dish() const {
+    for (const auto& w : wajans)
+        if (w->state == Wajan::READY) return true;
+    return false;
+}
+
+bool CookingStation::matches(const Wajan& w, const Order& order) {
+    return w.toppings == sorted(order.toppings) && w.spice == order.spice && w.style == order.style &&
+           w.drink == order.drink;
+}
+
+Wajan* CookingStation::ready_match(const Order& order) const {
+    for (const auto& w : wajans)
+        if (w->state == Wajan::READY && matches(*w, order)) return w.get();
+    return nullptr;
+}
+
+bool CookingStation::bowl_matches_target() const {
+    if (!target.order) return false;
+    const Order& o = *target.order;
+    return sorted(selected) == sorted(o.toppings) && spice == o.spice && style == o.style && drink == o.drink;
+}
+
+CookingStation::ViewInfo CookingStation::view_info() const {
+    ViewInfo v;
+    const Wajan* w = active_wajan();
+    if (!w) return v;
+    v.valid = true;
+    switch (w->state) {
+    case Wajan::EMPTY:
+        v.style = style;
+        if (!_bowl_has_anything()) {
+            v.state = "empty";
+            v.title = i18n::tr_fmt("Wajan %d: kosong", w->number);
+            v.hint = i18n::tr("Seret toping ke wajan (atau ketuk), lalu tambah cabai.");
+        } else {
+            v.state = "building";
+            v.toppings = selected;
+            v.spice = spice;
+            v.title = i18n::tr_fmt("Wajan %d: pedas %d", w->number, spice);
+            v.hint = i18n::tr("Sudah sesuai pesanan? Tekan Masak!");
+        }
+        break;
+    case Wajan::COOKING:
+        v.state = "cooking";
+        v.toppings = w->toppings;
+        v.spice = w->spice;
+        v.style = w->style;
+        v.doneness = w->doneness;
+        v.stir = w->stir;
+        v.stir_angle = w->stir_angle;
+        v.needs_stir = w->needs_stir();
+        v.title = i18n::tr_fmt("Wajan %d: masak... pedas %d", w->number, w->spice);
+        v.hint = v.needs_stir ? i18n::tr("ADUK! Putar jarimu di wajan biar tidak gosong!")
+                              : i18n::tr("Putar jari di wajan untuk mengaduk. Angkat di zona hijau.");
+        break;
+    case Wajan::READY:
+        v.state = "ready";
+        v.toppings = w->toppings;
+        v.spice = w->spice;
+        v.style = w->style;
+        v.doneness = w->doneness;
+        v.title = i18n::tr_fmt("Wajan %d SIAP (%s)", w->number, Scoring::grade_name(Scoring::doneness_grade(w->doneness)));
+        v.hint = serve_from_wok ? i18n::tr("Siap! Tekan Sajikan di kartu wajan.")
+                                : i18n::tr("Tekan Sajikan pada pelanggan yang pesan.");
+        break;
+    }
+    return v;
+}
+
+// ---- the builder
+
+Wajan* CookingStation::_wok_to_fill() {
+    Wajan* w = active_wajan();
+    if (w && w->state == Wajan::EMPTY) return w;
+    for (size_t i = 0; i < wajans.size(); ++i)
+        if (wajans[i]->state == Wajan::EMPTY) {
+            _select(int(i));  // the selection, the wok view and the stirring move to it
+            return wajans[i].get();
+        }
+    _status_override = STATUS_FULL;
+    return nullptr;
+}
+
+bool CookingStation::add_topping(const std::string& id, std::optional<std::pair<double, double>> at) {
+    const bool already = std::find(selected.begin(), selected.end(), id) != selected.end();
+    if (away || already) {
+        _match_controls();
+        _refresh();
+        return false;
+    }
+    if (!_wok_to_fill()) {
+        _match_controls();
+        _refresh();
+        return false;
+    }
+    if (_economy.stock(id) <= 0) {
+        _status_override = STATUS_STOCK;
+        _match_controls();
+        _refresh();
+        return false;
+    }
+    selected.push_back(id);
+    _match_controls();
+    _status_override.clear();
+    std::string color = "#ffcc80";
+    for (const auto& c : _toppings)
+        if (c.id == id) color = c.color;
+    _drop_in(id, color, at);
+    _play("plop");
+    _refresh();
+    return true;
+}
+
+void CookingStation::remove_topping(const std::string& id) {
+    std::erase(selected, id);
+    _match_controls();
+    _refresh();
+}
+
+bool CookingStation::add_chili(std::optional<std::pair<double, double>> at) {
+    if (away) return false;
+    if (spice >= max_spice) {
+        _status_override = i18n::tr_fmt("Pedas maksimal di sini: level %d.", max_spice);
+        _refresh();
+        return false;
+    }
+    if (!_wok_to_fill()) {
+        _refresh();
+        return false;
+    }
+    ++spice;
+    _status_override.clear();
+    _drop_in("chili", "#d50000", at);
+    _play("plop");
+    _refresh();
+    return true;
+}
+
+void CookingStation::remove_chili() {
+    if (spice <= 0) return;
+    --spice;
+    _refresh();
+}
+
+void CookingStation::pour(const Json& payload, std::pair<double, double> at) {
+    const std::string kind = jsonu::text(payload, "kind");
+    if (kind == "topping") {
+        const std::string id = jsonu::text(payload, "id");
+        const bool has_control =
+            std::any_of(_toppings.begin(), _toppings.end(), [&](const ToppingControl& c) { return c.id == id; });
+        const bool already = std::find(selected.begin(), selected.end(), id) != selected.end();
+        if (!has_control || already) return;
+        add_topping(id, at);
+    } else if (kind == "chili") {
+        add_chili(at);
+    }
+}
+
+void CookingStation::pour(const QVariantMap& payload, double x, double y) {
+    Json p = Json::object();
+    for (auto it = payload.begin(); it != payload.end(); ++it)
+        if (it.value().typeId() == QMetaType::QString) p[it.key().toStdString()] = it.value().toString().toStdString();
+    pour(p, {x, y});
+}
+
+void CookingStation::toggle_topping(const QString& id, bool on) {
+    if (on)
+        add_topping(id.toStdString());
+    else
+        remove_topping(id.toStdString());
+}
+
+void CookingStation::choose_style(const QString& id) {
+    const std::string s = id.toStdString();
+    if (std::none_of(_styles.begin(), _styles.end(), [&](const Choice& c) { return c.id == s; })) return;
+    style = s;
+    _refresh();
+}
+
+void CookingStation::choose_drink(const QString& id) {
+    const std::string d = id.toStdString();
+    if (!d.empty() && std::none_of(_drinks.begin(), _drinks.end(), [&](const Choice& c) { return c.id == d; })) return;
+    drink = d;
+    _refresh();
+}
+
+void CookingStation::_match_controls() {
+    for (auto& c : _toppings) c.on = std::find(selected.begin(), selected.end(), c.id) != selected.end();
+}
+
+void CookingStation::_drop_in(const std::string& id, const std::string& color,
+                              std::optional<std::pair<double, double>> at) {
+    Drop d;
+    d.id = id;
+    d.color = color;
+    if (at) {
+        d.to_x = at->first;
+        d.to_y = at->second;
+        d.poured = true;
+    } else {
+        // a tap: somewhere in the middle of the wok
+        d.to_x = -0.6 + 1.2 * _rng.randf();
+        d.to_y = -0.5 + 1.0 * _rng.randf();
+    }
+    drop.announce(d);
+}
+
+void CookingStation::_play(const char* sound) {
+    if (_audio) _audio->play(sound);
+}
+
+// ---- cooking and the woks
+
+void CookingStation::_on_cook() {
+    if (away || selected.empty()) return;
+    Wajan* w = active_wajan();
+    if (!w || w->state != Wajan::EMPTY) w = free_wajan();
+    if (!w) {
+        _status_override = STATUS_FULL;
+        _refresh();
+        return;
+    }
+    if (!_economy.consume(selected)) {  // all or nothing: the bowl stays as built
+        _status_override = STATUS_STOCK;
+        _refresh();
+        return;
+    }
+    w->start(selected, spice, cook_time * cook_mult, style, drink);
+    _select(_index_of(w));
+    _play("cook");
+    clear_builder();
+}
+
+void CookingStation::main_action() {
+    if (away) return;
+    Wajan* w = active_wajan();
+    if (!w) return;
+    switch (w->state) {
+    case Wajan::EMPTY: _on_cook(); break;
+    case Wajan::COOKING: w->lift(); break;
+    case Wajan::READY: serve_wok.announce(*w); break;
+    }
+}
+
+void CookingStation::_secondary_action() {
+    Wajan* w = active_wajan();
+    if (w && w->state == Wajan::READY)
+        w->_toss();
+    else
+        clear_builder();
+}
+
+void CookingStation::stir_active(double turns) {
+    if (away) return;
+    if (Wajan* w = active_wajan()) w->stir_by(turns);
+}
+
+void CookingStation::select_wok(int i) {
+    if (i < 0 || i >= int(wajans.size())) return;
+    wajans[size_t(i)]->press_card();  // the wok reports picked, as its own card would
+}
+
+void CookingStation::step_target(int direction) {
+    if (direction == 0) return;
+    target_step.announce(direction < 0 ? -1 : 1);
+}
+
+Dish CookingStation::take_dish_for(const Order& order) {
+    Wajan* pick = nullptr;
+    if (prefer_wok && prefer_wok->state == Wajan::READY && _index_of(prefer_wok) >= 0) pick = prefer_wok;
+    if (!pick) pick = ready_match(order);
+    if (!pick)
+        for (const auto& w : wajans)
+            if (w->state == Wajan::READY) {
+                pick = w.get();  // not theirs: the scoring will call it wrong
+                break;
+            }
+    if (!pick) {
+        Dish none;
+        none.valid = false;
+        return none;
+    }
+    Dish d = pick->dish();
+    pick->clear();
+    _refresh();
+    return d;
+}
+
+void CookingStation::_select(int i) {
+    if (wajans.empty()) {
+        active = 0;
+        return;
+    }
+    active = std::clamp(i, 0, int(wajans.size()) - 1);
+    for (size_t k = 0; k < wajans.size(); ++k) wajans[k]->set_selected(int(k) == active);
+}
+
+int CookingStation::_index_of(const Wajan* w) const {
+    for (size_t i = 0; i < wajans.size(); ++i)
+        if (wajans[i].get() == w) return int(i);
+    return -1;
+}
+
+// ---- the target (world screen)
+
+void CookingStation::set_target(const std::string& name, const OrderPtr& order, int idx, int count) {
+    std::string sig;
+    if (order) {
+        sig.reserve(64);
+        sig += name;
+        sig += '\x1f';
+        for (const auto& t : order->toppings) (sig += t) += ',';
+        sig += '\x1f' + std::to_string(order->spice) + '\x1f' + order->style + '\x1f' + order->drink;
+        sig += '\x1f' + std::to_string(reinterpret_cast<uintptr_t>(order.get()));
+    }
+    sig += '\x1f' + std::to_string(idx) + '\x1f' + std::to_string(count);
+    if (sig == _target_signature) return;  // called every frame; only a change counts
+    _target_signature = std::move(sig);
+    if (order)
+        target = {name, order};
+    else
+        target = {};
+    _target_idx = idx;
+    _target_count = count;
+    if (drawer) {
+        _rebuild_order_bar();
+        _refresh();
+    }
+}
+
+void CookingStation::_rebuild_order_bar() {
+    if (!target.order)
+        _order_bar_text = i18n::qtr("Belum ada pesanan");
+    else
+        _order_bar_text = i18n::qtr_fmt("%s (%d/%d):", target.name, _target_idx + 1, _target_count);
+    emit target_changed();
+}
+
+QStringList CookingStation::target_toppings() const {
+    QStringList ids;
+    if (target.order)
+        for (const auto& t : target.order->toppings) ids << q(t);
+    return ids;
+}
+
+QString CookingStation::target_spice_text() const {
+    if (!target.order) return {};
+    return target.order->spice == 0 ? i18n::qtr("tidak pedas") : i18n::qtr_fmt("x%d", target.order->spice);
+}
+
+QString CookingStation::target_style_text() const {
+    if (!target.order || target.order->style.empty()) return {};
+    return q(_name(target.order->style));
+}
+
+QString CookingStation::target_drink() const { return target.order ? q(target.order->drink) : QString(); }
+
+std::string CookingStation::relation(const ToppingControl& c) const {
+    const bool on = std::find(selected.begin(), selected.end(), c.id) != selected.end();
+    const bool wanted = target.order && std::find(target.order->toppings.begin(), target.order->toppings.end(),
+                                                  c.id) != target.order->toppings.end();
+    if (wanted && !on) return "need";
+    if (on && (wanted || !target.order)) return "good";
+    if (on) return "bad";
+    return "plain";
+}
+
+const char* CookingStation::relation_border(const std::string& relation) {
+    if (relation == "need") return "#ffd54f";
+    if (relation == "good") return "#76ff03";
+    if (relation == "bad") return "#ff5252";
+    return "";
+}
+
+// ---- texts
+
+std::string CookingStation::_name(const std::string& id) const {
+    auto it = _names.find(id);
+    return it != _names.end() && !it->second.empty() ? it->second : id;
+}
+
+std::string CookingStation::_choice_name(const std::vector<Choice>& list, const std::string& id) const {
+    for (const auto& c : list)
+        if (c.id == id) return c.name;
+    return _name(id);
+}
+
+void CookingStation::_refresh() {
+    const bool any_topping = !selected.empty();
+    // 1. the classic buttons
+    _cook_enabled = any_topping && free_wajan() != nullptr;
+    _clear_enabled = any_topping || spice > 0;
+    // 2. the spice label
+    _spice_text = i18n::qtr_fmt("Pedas %d/%d", spice, max_spice);
+    _spice_color = QStringLiteral("#fff3e0");
+    // 3. the bowl summary
+    std::string names;
+    if (any_topping) {
+        names = " + ";
+        for (size_t i = 0; i < selected.size(); ++i) {
+            if (i) names += ", ";
+            names += _name(selected[i]);
+        }
+    }
+    std::string summary = i18n::tr_fmt("Mangkuk: kerupuk%s | pedas %d", names, spice);
+    if (!style.empty()) summary += " | " + _choice_name(_styles, style);
+    if (!drink.empty()) summary += " + " + _choice_name(_drinks, drink);
+    // 4. the drawer compares with the target
+    const bool matching = bowl_matches_target();
+    if (drawer) {
+        if (matching)
+            summary = i18n::tr_fmt("Cocok dengan pesanan %s! Tekan Masak.", target.name);
+        else
+            summary = any_topping ? i18n::tr("Belum cocok dengan pesanan.") : std::string();
+        if (target.order) {
+            _spice_text = i18n::qtr_fmt("Pedas %d / %d", spice, target.order->spice);
+            _spice_color = spice == target.order->spice ? QStringLiteral("#a5d6a7") : QStringLiteral("#fff3e0");
+        }
+    }
+    // 5. a status message wins
+    if (!_status_override.empty()) {
+        _summary_text = q(_status_override);
+        _summary_color = QStringLiteral("#c62828");
+    } else {
+        _summary_text = q(summary);
+        if (!drawer)
+            _summary_color = QStringLiteral("#ffcc80");
+        else
+            _summary_color = matching ? QStringLiteral("#2e7d32") : QStringLiteral("#5d2e0c");
+    }
+    // 6. the woks follow the selection, the controls the stock
+    _select(active);
+    refresh_stock();
+    if (drawer) _update_main_button();
+    emit refreshed();
+}
+
+void CookingStation::_update_main_button() {
+    const Wajan* w = active_wajan();
+    QString text, color, icon, second;
+    bool enabled = true;
+    if (!w || w->state == Wajan::EMPTY) {
+        text = i18n::qtr("MASAK");
+        enabled = !selected.empty() && free_wajan() != nullptr;
+        color = enabled && bowl_matches_target() ? QStringLiteral("#43a047") : QStringLiteral("#6d4c41");
+        icon = QStringLiteral("ui_cook");
+        second = i18n::qtr("Ulang");
+    } else if (w->state == Wajan::COOKING) {
+        const double d = w->doneness;
+        if (d < Scoring::PERFECT_MIN) {
+            text = i18n::qtr("ANGKAT (belum)");
+            color = QStringLiteral("#8d6e63");
+        } else if (d <= Scoring::PERFECT_MAX) {
+            text = i18n::qtr("ANGKAT SEKARANG!");
+            const double ms = _time * 1000.0;
+            color = mix(0x2e7d32, 0x66bb6a, 0.5 + 0.5 * std::sin(ms * 0.012));
+        } else {
+            text = i18n::qtr("ANGKAT! GOSONG!");
+            color = QStringLiteral("#c62828");
+        }
+        icon = QStringLiteral("ui_lift");
+        second = i18n::qtr("Ulang");
+    } else {
+        text = i18n::qtr("SAJIKAN");
+        color = QStringLiteral("#f9a825");
+        icon = QStringLiteral("ui_serve");
+        second = i18n::qtr("Buang");
+    }
+    if (!enabled) color = QStringLiteral("#5d4037");  // a disabled big button is painted dark
+    // "Ulang" has nothing to clear while the bowl is empty; "Buang" always has a dish to throw away
+    const bool ready = w && w->state == Wajan::READY;
+    const bool second_enabled = ready || _bowl_has_anything();
+    const bool text_changed = text != _main_text;
+    if (!text_changed && color == _main_color && enabled == _main_enabled && icon == _main_icon &&
+        second == _second_text && second_enabled == _second_enabled)
+        return;
+    _main_text = text;
+    _main_color = color;
+    _main_enabled = enabled;
+    _main_icon = icon;
+    _second_text = second;
+    _second_enabled = second_enabled;
+    emit main_button_changed();
+    if (text_changed) emit main_bounced();
+}
+
+// ---- the view's lists
+
+QVariantList CookingStation::topping_controls() const {
+    QVariantList list;
+    for (const auto& c : _toppings) {
+        QVariantMap m;
+        m["id"] = q(c.id);
+        m["name"] = q(c.name);
+        m["color"] = q(c.color);
+        m["icon"] = q(c.id);
+        m["on"] = c.on;
+        m["enabled"] = c.enabled;
+        m["stock"] = c.stock;
+        // name and stock: beside each other on a classic button, stacked on a drawer tile
+        m["text"] = q(c.name) + (drawer ? QStringLiteral("\n") : QStringLiteral(" (")) + QString::number(c.stock) +
+                    (drawer ? QString() : QStringLiteral(")"));
+        const std::string rel = drawer ? relation(c) : std::string("plain");
+        m["relation"] = q(rel);
+        m["border"] = QString::fromLatin1(relation_border(rel));
+        m["payload"] = QVariantMap{{"kind", "topping"}, {"id", q(c.id)}};
+        list << m;
+    }
+    return list;
+}
+
+QVariantList CookingStation::style_choices() const {
+    QVariantList list;
+    for (const auto& s : _styles) list << QVariantMap{{"id", q(s.id)}, {"name", q(s.name)}, {"on", s.id == style}};
+    return list;
+}
+
+QVariantList CookingStation::drink_choices() const {
+    QVariantList list;
+    if (!_has_drinks) return list;
+    list << QVariantMap{{"id", QString()}, {"name", i18n::qtr("Tanpa")}, {"icon", QString()}, {"on", drink.empty()}};
+    for (const auto& d : _drinks)
+        list << QVariantMap{{"id", q(d.id)}, {"name", q(d.name)}, {"icon", q(d.id)}, {"on", d.id == drink}};
+    return list;
+}
+
+QVariantMap CookingStation::labels() const {
+    return {
+        {"cook", i18n::qtr("Masak")},
+        {"clear", i18n::qtr("Ulang")},
+        {"chili", i18n::qtr("Cabai +1")},
+        {"drinks", i18n::qtr("Minum:")},
+        {"no_drink", i18n::qtr("Tanpa")},
+        // signs, the same in every language
+        {"chili_minus", QStringLiteral("-1")},
+        {"drawer_minus", QStringLiteral("-")},
+        {"drawer_plus", QStringLiteral("+")},
+        {"prev", QStringLiteral("<")},
+        {"next", QStringLiteral(">")},
+    };
+}
+
+QString CookingStation::away_text() const {
+    return i18n::qtr("Penjual sedang pergi dari kompor... Wajan tetap masak! Ketuk gerobak di gambar untuk kembali.");
+}
