@@ -29,8 +29,9 @@ QString mix(unsigned a, unsigned b, double f) {
     return QString::asprintf("#%02x%02x%02x", ch(16), ch(8), ch(0));
 }
 
-const char* const STATUS_FULL = "Semua wajan penuh! Sajikan atau buang dulu.";
-const char* const STATUS_STOCK = "Stok toping kurang! Belanja ke pasar atau pesan antar.";
+// the two refusals the builder shows most
+std::string status_full() { return i18n::tr("Semua wajan penuh! Sajikan atau buang dulu."); }
+std::string status_stock() { return i18n::tr("Stok toping kurang! Belanja ke pasar atau pesan antar."); }
 
 }  // namespace
 
@@ -244,7 +245,7 @@ Wajan* CookingStation::_wok_to_fill() {
             _select(int(i));  // the selection, the wok view and the stirring move to it
             return wajans[i].get();
         }
-    _status_override = STATUS_FULL;
+    _status_override = status_full();
     return nullptr;
 }
 
@@ -261,7 +262,7 @@ bool CookingStation::add_topping(const std::string& id, std::optional<std::pair<
         return false;
     }
     if (_economy.stock(id) <= 0) {
-        _status_override = STATUS_STOCK;
+        _status_override = status_stock();
         _match_controls();
         _refresh();
         return false;
@@ -383,12 +384,12 @@ void CookingStation::_on_cook() {
     Wajan* w = active_wajan();
     if (!w || w->state != Wajan::EMPTY) w = free_wajan();
     if (!w) {
-        _status_override = STATUS_FULL;
+        _status_override = status_full();
         _refresh();
         return;
     }
     if (!_economy.consume(selected)) {  // all or nothing: the bowl stays as built
-        _status_override = STATUS_STOCK;
+        _status_override = status_stock();
         _refresh();
         return;
     }
