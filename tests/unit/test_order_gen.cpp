@@ -6,6 +6,7 @@
 #include "game/order_gen.h"
 #include "services/data.h"
 #include "services/game_state.h"
+#include "services/i18n.h"
 #include "test_support.h"
 
 namespace {
@@ -196,6 +197,12 @@ TEST(OrderGen, DescribeLines) {
         {{{"ceker", "kwetiau"}, 3, "kering", "jus"}, "Seblak + Ceker, kwetiau\nPedas 3, kering\n+ jus"},
     };
     for (const Case& c : cases) EXPECT_EQ(OrderGen::describe(c.order, names), c.text);
+
+    // The format texts are looked up before they are filled.
+    ASSERT_TRUE(i18n::set_language("en"));
+    const std::string en = OrderGen::describe(Order{{"telur"}, 2, "kuah", ""}, names);
+    ASSERT_TRUE(i18n::set_language("id"));
+    EXPECT_EQ(en, "Seblak + Telur\nSpice 2, Kuah");
 }
 
 TEST(Rng, RangesAndSeeds) {

@@ -9,6 +9,7 @@
 #include "game/wajan.h"
 #include "services/data.h"
 #include "services/game_state.h"
+#include "services/i18n.h"
 #include "test_support.h"
 
 namespace {
@@ -276,4 +277,14 @@ TEST_F(WokFixture, TuningIsReadAtEveryStart) {
     EXPECT_TRUE(wok->needs_stir());
     wok->stir_by(1.0);
     EXPECT_NEAR(wok->stir, 0.6, 1e-12) << "stir_per_turn back to its default";
+}
+
+TEST_F(WokFixture, CardTextsFollowTheLanguage) {
+    ASSERT_TRUE(i18n::set_language("en"));
+    wok->start({"telur"}, 1, 5.0);
+    wok->doneness = 0.7;
+    wok->lift();
+    const std::string title = wok->title({{"telur", "Egg"}});
+    ASSERT_TRUE(i18n::set_language("id"));
+    EXPECT_EQ(title, "Wok 2 READY (Just right!): Egg | spice 1");
 }
