@@ -1,0 +1,436 @@
+#include "main.h"
+
+#include <algorithm>
+
+#include "game/iso_stall.h"
+#include "game/scoring.h"
+#include "game/util.h"
+#include "services/i18n.h"
+#include "services/services.h"
+
+using namespace jsonu;
+
+Main::Main(Services& services, QObject* parent)
+    : QObject(parent),
+      svc(services),
+      _gen(services.data, rng),
+      station(services.data, services.economy, &services.audio),
+      ranking(services.data),
+      leaderboard(ranking) {
+    install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
+    station.dish_ready.subscribe([this](const Dish& d) { _on_dish_ready(d); });
+    station.dish_discarded.subscribe([this] { _on_dish_discarded(); });
+}
+
+Main::~Main() = default;
+
+void Main::install_stall(std::unique_ptr<StallPicture> picture) {
+    stall = std::move(picture);
+    _connect_stall();
+}
+
+void Main::_connect_stall() {
+    stall->left_stove.subscribe([this] { _on_left_stove(); });
+    stall->arrived.subscribe([this](const std::string& spot) { _on_seller_arrived(spot); });
+}
+
+void Main::set_feedback(const std::string& text) {
+    _feedback = QString::fromStdString(text);
+    emit feedback_changed();
+}
+
+double Main::_uniform(double a, double b) { return a + (b - a) * rng.randf(); }
+
+int Main::_slots() const { return whole_int(svc.data.tier_info(svc.state.tier), "customer_slots", 3); }
+
+// ---- start-up
+
+void Main::start(uint64_t seed) {
+    if (seed == 0)
+        rng.randomize();
+    else
+        rng.seed(seed);
+    _build_layout();
+    if (!svc.saves.load_game()) {
+        _new_game();
+        svc.state.settings["lang"] = "id";
+        svc.saves.save_game();
+    } else if (svc.quests.quest_items().empty()) {
+        svc.quests.start_level(svc.state.level);
+    }
+    _apply_settings();
+    _show_prep();
+}
+
+void Main::_new_game() {
+    const Json settings = svc.state.settings;
+    svc.saves.delete_save();
+    svc.state.reset_new_game();
+    if (settings.is_object() && !settings.empty()) svc.state.settings = settings;
+    svc.economy.give_starter_stock(1);
+    svc.quests.start_level(1);
+    svc.saves.save_game();
+}
+
+void Main::_apply_settings() {
+    i18n::set_language(text(svc.state.settings, "lang", "id"));
+    svc.audio.apply_volumes();
+}
+
+// ---- opening the day
+
+void Main::_start_day() {
+    GameState& s = svc.state;
+    phase = Phase::SERVICE;
+    s.in_service = true;
+    _free_gone_cards();
+
+    env = svc.quests.active_environment();
+    const Effects fx = svc.economy.effects();
+    env.patience_mult *= fx.patience_mult;
+    env.spawn_mult *= fx.spawn_mult;
+    env.cook_mult *= fx.cook_mult;
+    env.tip_mult = fx.tip_mult;
+    env.fame_mult = 1.0;
+    if (s.promo_today) env.spawn_mult *= svc.data.cfg("promo_spawn_mult", 1.35);
+    viral_today = false;
+    if (s.tier >= svc.data.cfg_whole("viral_min_tier", 4) && rng.randf() < svc.data.cfg("viral_chance", 0.15)) {
+        viral_today = true;
+        env.spawn_mult *= svc.data.cfg("viral_spawn_mult", 1.4);
+        env.fame_mult = svc.data.cfg("viral_fame_mult", 2.0);
+    }
+    _vlogger_in = env.vlogger_daily > 0 ? _uniform(20.0, 100.0) : -1.0;
+    time_left = svc.data.cfg("day_length", 180);
+    spawn_timer = 1.0;
+    stats = DayStats{};
+
+    station.cook_time = svc.data.cfg("cook_time", 5.0);
+    station.cook_mult = env.cook_mult;
+    station.set_auto_lift(svc.economy.has_effect("auto_lift") ? svc.data.cfg("auto_lift_at", 0.72) : 0.0);
+    const Json& tier = svc.data.tier_info(s.tier);
+    station.setup(svc.data.toppings_for_tier(s.tier), whole_int(tier, "max_spice", 3), svc.economy.stoves(),
+                  svc.data.styles_for(s.tier), svc.data.drinks_for(s.tier));
+
+    _away = false;
+    station.set_away(false);
+    stall->reset_seller();
+    stall->set_walk_enabled(true);
+    _hide_pasar();
+    set_feedback(viral_today ? i18n::tr("LAGI VIRAL! Pelanggan membludak, popularitas x2 hari ini!")
+                             : i18n::tr("Seblak buka! Seret toping ke wajan, tambah cabai, lalu Masak. Jangan lupa diaduk!"));
+    emit phase_changed();
+    svc.events.day_started.announce(s.day);
+    _update_hud();
+    _update_iso();
+}
+
+// ---- every frame
+
+void Main::_process(double delta) {
+    if (paused) return;
+    _free_gone_cards();
+    if (phase != Phase::SERVICE) return;
+    if (!(delta > 0)) delta = 0;
+
+    // the service: countdown and arrivals
+    time_left -= delta;
+    if (time_left <= 0) {
+        _end_day();
+        return;
+    }
+    const int slot_count = _slots();
+    auto free_slot = [&] { return int(cards.size()) < slot_count; };
+    if (_vlogger_in >= 0) {
+        _vlogger_in = std::max(0.0, _vlogger_in - delta);
+        // A vlogger whose moment has come waits for a free slot; the last seconds do not stop it.
+        if (_vlogger_in == 0 && free_slot() && _can_spawn()) {
+            _vlogger_in = -1;
+            const Json& vlogger = svc.data.customer_type("vlogger");
+            _spawn_customer(vlogger.empty() ? jsonu::empty_record() : vlogger);
+        }
+    }
+    spawn_timer -= delta;
+    if (time_left > svc.data.cfg("no_spawn_last_seconds", 15) && spawn_timer <= 0 && free_slot() && _can_spawn()) {
+        _spawn_customer();
+        spawn_timer = _uniform(svc.data.cfg("spawn_min", 6.0), svc.data.cfg("spawn_max", 11.0)) /
+                      std::max(1e-6, env.spawn_mult);
+    }
+    if (pasar_shown && !stall->at_pasar()) _hide_pasar();
+
+    // the customers, then the woks, then the station, then the picture
+    std::vector<CustomerCard*> waiting;
+    waiting.reserve(cards.size());
+    for (auto& c : cards) waiting.push_back(c.get());
+    for (CustomerCard* c : waiting)
+        if (phase == Phase::SERVICE && !c->gone()) c->update(delta);
+    if (phase != Phase::SERVICE) return;
+    for (auto& w : station.wajans) w->update(delta);
+    station.update(delta);
+    stall->update(delta);
+    if (_auto_serve_due) {
+        _auto_serve_due = false;
+        _auto_serve();
+    }
+    _update_hud();
+    _update_iso();
+}
+
+// ---- customers
+
+void Main::_spawn_customer(const Json& forced_type) {
+    const GameState& s = svc.state;
+    const Json& ctype = forced_type.empty() ? _gen.pick_customer(s.tier, env) : forced_type;
+    const Json& tier = svc.data.tier_info(s.tier);
+    auto c = std::make_shared<Customer>();
+    c->type = text(ctype, "id");
+    c->name = svc.data.txt(ctype.contains("name") ? ctype["name"] : Json(c->type));
+    c->tip_mult = num(ctype, "tip_mult", 1.0);
+    c->online = flag(ctype, "online", false);
+    c->changes_order = flag(ctype, "changes_order", false);
+    c->fame_bonus = whole_int(ctype, "fame_bonus", 0);
+    c->fame_penalty = whole_int(ctype, "fame_penalty", 0);
+    c->max_spice = whole_int(tier, "max_spice", 3);
+    c->compact = _compact_cards(whole_int(tier, "customer_slots", 3));
+    c->order = _gen.make_order(s.tier, ctype, env);
+    c->patience = num(ctype, "patience", 40) * env.patience_mult;
+    c->price = svc.data.order_price(c->order->toppings, c->order->drink);
+    _decorate_customer(*c);
+
+    auto card = std::make_unique<CustomerCard>(svc.data, rng);
+    card->setup(c);
+    card->serve_requested.subscribe([this](CustomerCard& k) { _on_serve_requested(k); });
+    card->timed_out.subscribe([this](CustomerCard& k) { _on_customer_timeout(k); });
+    card->order_changed.subscribe([this](CustomerCard& k) { _on_order_changed(k); });
+    card->set_can_serve(station.has_dish() && _cards_serve_button());
+    cards.push_back(std::move(card));
+    emit cards_changed();
+    svc.audio.play("arrive");
+    if (c->type == "vlogger") set_feedback(i18n::tr("Food Vlogger datang! Sajikan bintang 3 biar viral."));
+}
+
+void Main::_set_cards_can_serve(bool on) {
+    for (auto& c : cards) c->set_can_serve(on && _cards_serve_button());
+}
+
+void Main::_remove_card(CustomerCard& card) {
+    card.mark_gone();
+    auto it = std::find_if(cards.begin(), cards.end(), [&](const auto& p) { return p.get() == &card; });
+    if (it != cards.end()) {
+        // The card may be the one announcing right now: it is freed at the next frame.
+        _gone.push_back(std::move(*it));
+        cards.erase(it);
+        emit cards_changed();
+    }
+}
+
+void Main::_on_order_changed(CustomerCard& card) {
+    set_feedback(tr_fmt("%s ganti pesanan! Sekarang minta pedas level %d.", card.customer()->name,
+                        card.customer()->order->spice));
+}
+
+// ---- dishes
+
+void Main::_on_dish_ready(const Dish& dish) {
+    svc.audio.play("ready");
+    _set_cards_can_serve(true);
+    const std::string line = svc.data.line("ready");
+    set_feedback(line + " " + tr_fmt("Seblak siap (%s)! Tekan Sajikan pada pelanggan yang pesan.",
+                                     Scoring::grade_name(dish.grade)));
+    // Serving staff step in once this frame's events are handled.
+    if (svc.economy.has_effect("auto_serve")) _auto_serve_due = true;
+}
+
+void Main::_on_dish_discarded() {
+    _set_cards_can_serve(station.has_dish());
+    set_feedback(i18n::tr("Seblak dibuang."));
+}
+
+void Main::_auto_serve() {
+    if (phase != Phase::SERVICE) return;
+    std::vector<CustomerCard*> waiting;
+    for (auto& c : cards) waiting.push_back(c.get());
+    for (CustomerCard* c : waiting)
+        if (!c->gone() && station.ready_match(*c->customer()->order)) _on_serve_requested(*c, true);
+}
+
+void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
+    if (phase != Phase::SERVICE || !station.has_dish() || card.gone()) return;
+    if (!by_staff && !_can_serve_card(card)) return;
+    const CustomerPtr cust = card.customer();
+    const Order& order = *cust->order;
+    const Dish dish = station.take_dish_for(order);
+    if (!dish.valid) return;
+
+    ServeResult result = Scoring::score(order, dish, card.patience_ratio());
+    const int fame = Scoring::fame_for(result.correct, result.stars, cust->fame_bonus, cust->fame_penalty, env.fame_mult);
+    int64_t paid = 0, tip = 0;
+    std::string text;
+    if (result.correct) {
+        paid = cust->price;
+        tip = Scoring::tip(paid, result.stars, cust->tip_mult * env.tip_mult);
+        stats.served_correct += 1;
+        stats.sat_sum += result.stars / 3.0;
+        text = svc.data.line("serve_" + std::to_string(result.stars)) + "  " +
+               tr_fmt("%d/3 bintang. +%s (tip %s)", result.stars, Util::rp(paid + tip), Util::rp(tip));
+        if (cust->fame_bonus > 0 && result.stars == 3)
+            text += tr_fmt("  %s senang banget! Popularitas +%d", cust->name, fame);
+    } else {
+        stats.wrong += 1;
+        std::string reason;
+        if (!result.edible)
+            reason = tr_fmt("Seblaknya %s!", Scoring::grade_name(result.grade));
+        else if (!result.toppings_ok)
+            reason = i18n::tr("Topingnya salah!");
+        else if (!result.spice_ok)
+            reason = i18n::tr("Level pedasnya salah!");
+        else if (!result.style_ok)
+            reason = i18n::tr("Gaya seblaknya salah (kuah/nyemek/kering)!");
+        else if (!result.drink_ok)
+            reason = i18n::tr("Minumannya salah!");
+        else
+            reason = i18n::tr("Pesanannya salah!");
+        text = svc.data.line("wrong") + " " + reason + i18n::tr(" Pelanggan pergi tanpa bayar.");
+    }
+    set_feedback(text);
+    stats.served_total += 1;
+    stats.earned += paid + tip;
+    stats.tips += tip;
+    stats.fame += fame;
+    GameState& s = svc.state;
+    s.money += paid + tip;
+    s.fame = std::max(0, s.fame + fame);
+
+    result.customer_type = cust->type;
+    result.npc_id = cust->npc_id;
+    result.toppings = dish.toppings;
+    result.spice = dish.spice;
+    result.style = dish.style;
+    result.drink = dish.drink;
+    result.paid = paid;
+    result.tip = tip;
+
+    _remove_card(card);
+    _set_cards_can_serve(station.has_dish());
+    svc.events.order_served.announce(result);
+    _update_hud();
+}
+
+void Main::_on_customer_timeout(CustomerCard& card) {
+    if (phase != Phase::SERVICE) return;
+    const CustomerPtr cust = card.customer();
+    stats.walkouts += 1;
+    const int penalty = int(svc.data.cfg_whole("fame_walkout_penalty", 2)) + cust->fame_penalty;
+    stats.fame -= penalty;
+    svc.state.fame = std::max(0, svc.state.fame - penalty);
+    const std::string line = svc.data.line("walkout");
+    if (line.find("%s") != std::string::npos)
+        set_feedback(i18n::fill(line, {cust->name}));
+    else
+        set_feedback(cust->name + ": " + line);
+    _remove_card(card);
+    svc.events.customer_left.announce(*cust);
+}
+
+// ---- closing the day
+
+void Main::_end_day() {
+    GameState& s = svc.state;
+    phase = Phase::SUMMARY;
+    time_left = 0;
+    while (!cards.empty()) _remove_card(*cards.front());  // neither served nor walk-outs
+    station.reset();
+    _auto_serve_due = false;
+    _away = false;
+    station.set_away(false);
+    stall->set_walk_enabled(false);
+    stall->reset_seller();
+    _hide_pasar();
+
+    const int visits = stats.served_total + stats.walkouts;
+    stats.satisfaction = visits > 0 ? int(round_half_away(100.0 * stats.sat_sum / visits)) : 0;
+    const int day_done = s.day;
+    svc.events.day_ended.announce(stats);
+    std::vector<Json> completed = svc.quests.completed_today;
+    const EndOfDayResult result = svc.economy.end_of_day();
+    s.day += 1;
+    s.in_service = false;
+    const int title_before = ranking.title_index(s.level);
+    const int new_level = svc.quests.try_level_up();
+    _title_up = ranking.title_index(s.level) > title_before;
+    leaderboard.submit(s.fame);
+    svc.saves.save_game();
+    emit phase_changed();
+    _show_summary(Summary{day_done, std::move(completed), new_level, result, stats, _title_up});
+}
+
+void Main::_close_early() {
+    paused = false;
+    if (phase == Phase::SERVICE) _end_day();
+}
+
+void Main::_on_summary_next() {
+    _show_prep();
+    emit phase_changed();
+}
+
+// ---- the market trip
+
+void Main::_on_left_stove() {
+    if (phase != Phase::SERVICE) return;
+    _set_away(true);
+    set_feedback(i18n::tr("Kamu pergi dari kompor. Wajan tetap masak dan pelanggan menunggu!"));
+}
+
+void Main::_on_seller_arrived(const std::string& spot) {
+    if (phase != Phase::SERVICE) return;
+    if (spot == "stove") {
+        _set_away(false);
+        set_feedback(i18n::tr("Kembali di kompor. Ayo masak lagi!"));
+    } else if (spot == "pasar") {
+        _show_pasar();
+    }
+}
+
+void Main::_set_away(bool on) {
+    _away = on;
+    station.set_away(on);
+    _set_cards_can_serve(station.has_dish());
+}
+
+void Main::_show_pasar() { pasar_shown = true; }
+
+void Main::_hide_pasar() { pasar_shown = false; }
+
+void Main::_on_buy_pasar(const std::string& id) {
+    if (phase != Phase::SERVICE || !stall->at_pasar()) return;
+    if (svc.economy.buy_stock(id, "pasar")) {
+        svc.audio.play("buy");
+        stall->set_carrying(true);
+        station.refresh_stock();
+        _update_hud();
+    }
+    _show_pasar();
+}
+
+std::string Main::_pasar_title() { return i18n::tr("Pasar"); }
+
+std::vector<const Json*> Main::_pasar_toppings() { return svc.data.toppings_for_tier(svc.state.tier); }
+
+std::string Main::_pasar_hint() { return ""; }
+
+// ---- the stall picture
+
+void Main::_update_iso() {
+    StallState st;
+    if (phase == Phase::SERVICE) {
+        for (auto& c : cards) st.customers.push_back({c->customer()->type, c->patience_ratio()});
+        for (auto& w : station.wajans) st.pots.push_back(int(w->state));
+        st.viral = viral_today;
+    } else {
+        st.pots.assign(size_t(std::max(0, svc.economy.stoves())), 0);
+    }
+    const DayEnv& e = phase == Phase::SERVICE ? env : (svc.quests.active_environment());
+    st.rain = std::find(e.ids.begin(), e.ids.end(), "hujan_deras") != e.ids.end();
+    st.blackout = std::find(e.ids.begin(), e.ids.end(), "mati_lampu") != e.ids.end();
+    stall->set_state(st);
+}

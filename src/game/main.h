@@ -1,0 +1,148 @@
+#pragma once
+// Main: the game screen's controller — the day cycle that drives play.
+//
+// There is one game screen; everything the player does between opening the app and closing it
+// passes through here. Main starts the game (load, or a new game), opens a service day with its
+// environment, brings customers on their timers, serves dishes and settles the day, then hands
+// over to the summary and back to preparation. Time only comes in through _process(delta), the
+// one frame driver: the window calls it every frame, the simulator and the tests call it with a
+// fixed step, so a whole day runs in milliseconds.
+//
+// The 3D world screen is a subclass: the operations marked as hooks are virtual and called at
+// fixed moments, so it can replace or extend them while the day cycle stays the same. The
+// trade-off: the screen's own drawing lives elsewhere (the views bind to this controller), and
+// Main exposes plain state and small events rather than widgets.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/cooking_station.h"
+#include "game/customer_card.h"
+#include "game/online_leaderboard.h"
+#include "game/order_gen.h"
+#include "game/ranking.h"
+#include "game/records.h"
+#include "game/rng.h"
+#include "game/stall_picture.h"
+
+struct Services;
+
+class Main : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString feedback READ feedback NOTIFY feedback_changed)
+
+public:
+    enum class Phase { PREP, SERVICE, SUMMARY };
+
+    // What the day summary shows of the day just played.
+    struct Summary {
+        int day_done = 0;
+        std::vector<Json> completed;  // quests completed that day
+        int new_level = 0;            // 0: no level gained
+        EndOfDayResult result;
+        DayStats stats;
+        bool title_up = false;
+    };
+
+    explicit Main(Services& services, QObject* parent = nullptr);
+    ~Main() override;
+
+    // Start-up: load the save or start a new game, apply the settings, show the preparation hub.
+    // Separate from the constructor so a subclass's hooks are in place when it runs.
+    void start(uint64_t seed = 0);  // 0 seeds from entropy
+
+    // The one frame driver: everything that moves during service moves here.
+    void _process(double delta);
+
+    // ---- the day cycle
+    void _new_game();
+    void _apply_settings();
+    virtual void _start_day();
+    void _spawn_customer(const Json& forced_type = jsonu::empty_record());
+    virtual void _on_dish_ready(const Dish& dish);
+    void _on_dish_discarded();
+    void _auto_serve();
+    virtual void _on_order_changed(CustomerCard& card);
+    virtual void _on_serve_requested(CustomerCard& card, bool by_staff = false);
+    virtual void _on_customer_timeout(CustomerCard& card);
+    void _set_cards_can_serve(bool on);
+    virtual void _remove_card(CustomerCard& card);
+    virtual void _end_day();
+    void _close_early();
+    void _on_summary_next();
+
+    // ---- the market trip
+    virtual void _on_left_stove();
+    virtual void _on_seller_arrived(const std::string& spot);
+    void _set_away(bool on);
+    void _show_pasar();
+    void _hide_pasar();
+    void _on_buy_pasar(const std::string& id);
+    virtual std::string _pasar_title();
+    virtual std::vector<const Json*> _pasar_toppings();
+    virtual std::string _pasar_hint();
+
+    // ---- hooks the world screen overrides
+    virtual void _build_layout() {}
+    virtual void _update_hud() {}
+    virtual void _update_iso();
+    virtual void _finish_prep() {}
+    virtual void _show_prep() { phase = Phase::PREP; }
+    virtual void _show_summary(const Summary& s) { summary = s; }
+    virtual bool _can_spawn() { return true; }
+    virtual bool _compact_cards(int slot_count) { return slot_count >= 5; }
+    virtual void _decorate_customer(Customer&) {}
+    virtual bool _cards_serve_button() { return !_away; }
+    virtual bool _can_serve_card(CustomerCard&) { return !_away; }
+
+    // ---- pause: nothing of the day moves while paused
+    void set_paused(bool on) { paused = on; }
+
+    // ---- the feedback line
+    QString feedback() const { return _feedback; }
+    void set_feedback(const std::string& text);
+
+    // ---- state (the screens and the world read it)
+    Services& svc;
+    Phase phase = Phase::PREP;
+    Rng rng;                 // the day's draws and the order generator's
+    OrderGen _gen;
+    double time_left = 0;    // seconds left in the service day
+    double spawn_timer = 0;  // seconds to the next ordinary customer; may run below zero
+    DayEnv env;
+    DayStats stats;
+    bool viral_today = false;
+    double _vlogger_in = -1;  // seconds to the food vlogger; -1: none due today
+    bool _away = false;       // the seller has left the stove
+    bool _title_up = false;   // the last level-up brought a new title
+    bool paused = false;
+    bool pasar_shown = false;  // the market panel is up (else the quest list)
+    Summary summary;
+
+    CookingStation station;
+    std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
+    Ranking ranking;
+    OnlineLeaderboard leaderboard;
+    std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
+
+    void install_stall(std::unique_ptr<StallPicture> picture);
+
+signals:
+    void feedback_changed();
+    void cards_changed();
+    void phase_changed();
+
+private:
+    void _connect_stall();
+    void _free_gone_cards() { _gone.clear(); }
+    int _slots() const;
+    double _uniform(double a, double b);  // a uniform real between a and b from rng
+
+    std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame
+    bool _auto_serve_due = false;  // a dish became ready with serving staff hired
+    QString _feedback;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Bots that play the day cycle through the same controls a player uses: they fill the bowl,
+// cook, stir, lift and press a card's serve button, and shop between days.
+//
+//   perfect  builds each waiting order in a free wok, stirs in time, lifts in the green zone and
+//            serves the matching card; restocks by phone when low; buys what it can afford
+//            between days and moves up when it can.
+//   sloppy   the same hands, but with mistakes: wrong spice now and then, late lifts, slow to
+//            start, and it ignores some customers.
+//   idle     opens the stall and does nothing.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/main.h"
+#include "game/rng.h"
+
+class Bot {
+public:
+    static std::unique_ptr<Bot> make(const std::string& name, uint64_t seed);  // null for an unknown name
+    virtual ~Bot() = default;
+
+    // One frame of service, before the controller's own frame.
+    virtual void play_frame(Main& game) = 0;
+    // Between days: shopping, upgrades, moving.
+    virtual void between_days(Main& game) = 0;
+};
+
+class PerfectBot : public Bot {
+public:
+    explicit PerfectBot(uint64_t seed) : _rng(seed) {}
+    void play_frame(Main& game) override;
+    void between_days(Main& game) override;
+
+protected:
+    // knobs the sloppy bot turns
+    double lift_at = 0.72;      // doneness to lift at
+    double mistake_rate = 0.0;  // chance of a wrong spice
+    double skip_rate = 0.0;     // chance of leaving a new customer alone
+    double stir_rate = 1.0;     // chance of stirring when the wok asks for it, per frame
+    Rng _rng;
+
+private:
+    bool _cook_for(Main& game, const CustomerCard& card);
+    std::map<CustomerPtr, bool> _handled;  // customers already cooked for (or skipped), for the day
+};
+
+class SloppyBot : public PerfectBot {
+public:
+    explicit SloppyBot(uint64_t seed) : PerfectBot(seed) {
+        lift_at = 0.93;
+        mistake_rate = 0.2;
+        skip_rate = 0.25;
+        stir_rate = 0.02;
+    }
+};
+
+class IdleBot : public Bot {
+public:
+    void play_frame(Main&) override {}
+    void between_days(Main&) override {}
+};
