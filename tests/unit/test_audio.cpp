@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "game/records.h"
@@ -30,6 +32,13 @@ struct AudioProbe {
 };
 
 namespace {
+
+// Every case plays on OpenAL Soft's null device unless the environment names another driver, so
+// the tests neither need nor disturb a sound card (OpenAL reads this at its first call).
+const bool null_driver = [] {
+    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
+    return true;
+}();
 
 ALint source_int(ALuint src, ALenum what) {
     ALint v = -1;
