@@ -9,6 +9,7 @@
 #include "services/event_bus.h"
 #include "services/game_state.h"
 #include "services/quest_manager.h"
+#include "services/services.h"
 #include "test_support.h"
 
 namespace {
@@ -811,4 +812,24 @@ TEST(QuestBadInput, BrokenTemplatesAndAddonsInTheCatalog) {
             for (const Json& q : items) (void)w.quests->describe(q);
         }
     }
+}
+
+// ---- wiring
+
+TEST(QuestServices, SubscribedWhenTheServicesAreBuilt) {
+    TempDir dir;
+    const Json cat = base_catalog();
+    for (const auto& f : FILES) dir.write_json(QString("data/") + f[1], cat[f[0]]);
+    Services svc(dir.path() + "/");
+    svc.state.quests = {{"level", 1}, {"seed", 0},
+                        {"items", Json::array({quest("up", "buy_upgrade", 1), quest("sv", "serve_customers", 2)})}};
+    // the shop's own purchase announces the event the quest listens to
+    svc.state.money = 1000;
+    ASSERT_TRUE(svc.economy.buy_upgrade("kursi"));
+    EXPECT_TRUE(done(svc.quests.quest_items()[0]));
+    EXPECT_EQ(svc.state.qp, 10);
+    ServeResult r;
+    r.correct = true;
+    svc.events.order_served.announce(r);
+    EXPECT_EQ(progress(svc.quests.quest_items()[1]), 1);
 }
