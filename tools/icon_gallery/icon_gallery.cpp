@@ -6,7 +6,8 @@
 // through the same catalog lookup the game uses, from the embedded content, so an icon that did not
 // make it into the build shows up here as missing.
 //
-// usage: lumbaroka_icon_gallery out.png
+// usage: lumbaroka_icon_gallery out.png [content folder]
+// The content folder (holding data/ and assets/icons/) defaults to the embedded content.
 // Exit status 1 when an icon the game looks up (every topping and drink of the shipped catalog,
 // the chili and the interface icons) is missing, 2 on a usage or write error, 0 otherwise.
 
@@ -79,8 +80,8 @@ void draw_missing(QPainter& p, const QRect& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s out.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s out.png [content folder]\n", argv[0]);
         return 2;
     }
     // a picture needs no screen: run without one unless told otherwise
@@ -88,9 +89,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     GameState state;
-    Data data(state);  // the embedded content, as the game loads it
+    QString root = QStringLiteral(":/");  // the embedded content, as the game loads it
+    if (argc == 3) {
+        root = QString::fromLocal8Bit(argv[2]);
+        if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+    }
+    Data data(state, root);
     const QStringList embedded =
-        QDir(QStringLiteral(":/assets/icons")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+        QDir(root + QStringLiteral("assets/icons")).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     const std::vector<Entry> entries = gather(data, embedded);
 
     // layout: one row per icon, two columns of rows
