@@ -1,0 +1,308 @@
+// The day cycle, driven through the controller with a seeded generator and fixed frames.
+#include <gtest/gtest.h>
+
+#include "game/main.h"
+#include "game/iso_stall.h"
+#include "services/services.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr double DT = 1.0 / 60.0;
+
+// A small catalog: two toppings, plain and fussy customer types, a food vlogger, five tiers.
+struct DayFixture : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<Services> svc;
+    std::unique_ptr<Main> game;
+
+    void write_catalog(const Json& customers) {
+        dir.write_json("data/config.json", Json::parse(R"({"day_length": 180, "spawn_min": 6.0, "spawn_max": 11.0})"));
+        dir.write_json("data/toppings.json", Json::parse(R"([
+            {"id": "telur", "tier": 1, "name": "Telur", "price": 2000, "cost": 500},
+            {"id": "sosis", "tier": 1, "name": "Sosis", "price": 3000, "cost": 500}])"));
+        dir.write_json("data/customers.json", customers);
+        dir.write_json("data/tiers.json", Json::parse(R"([
+            {"tier": 1, "customer_slots": 3, "max_spice": 3, "stoves": 2},
+            {"tier": 2, "unlock_level": 2, "unlock_money": 1, "unlock_fame": 0},
+            {"tier": 3, "unlock_level": 3, "unlock_money": 1, "unlock_fame": 0},
+            {"tier": 4, "unlock_level": 4, "unlock_money": 1, "unlock_fame": 0},
+            {"tier": 5, "unlock_level": 5, "unlock_money": 1, "unlock_fame": 0}])"));
+        dir.write_json("data/quest_templates.json", Json::parse(R"([
+            {"id": "layani", "type": "serve_customers", "targets": {"easy": [3, 1], "normal": [5, 1], "hard": [8, 1]}}])"));
+        dir.write_json("data/staff.json", Json::parse(R"([{"id": "pelayan", "effect": "auto_serve", "wage": 1000}])"));
+    }
+
+    void SetUp() override {
+        write_catalog(Json::parse(R"([
+            {"id": "mahasiswa", "tier": 1, "name": "Mahasiswa", "patience": 40},
+            {"id": "vlogger", "tier": 99, "name": "Food Vlogger", "patience": 40, "fame_bonus": 5}])"));
+        start();
+    }
+
+    void start() {
+        game.reset();
+        svc = std::make_unique<Services>(dir.path() + "/");
+        svc->saves.set_paths(dir.path() + "/user/save");
+        svc->saves.sync_to_disk = false;
+        game = std::make_unique<Main>(*svc);
+        game->start(7);
+    }
+
+    void run(double seconds) {
+        for (int i = 0; i < int(seconds / DT + 0.5) && game->phase == Main::Phase::SERVICE; ++i) game->_process(DT);
+    }
+
+    // Cooks exactly what a card asks for (or, when wrong, a different spice) and lifts it.
+    void cook_for(CustomerCard& card, bool correct, double doneness = 0.7) {
+        const Order& o = *card.customer()->order;
+        Wajan* w = game->station.free_wajan();
+        ASSERT_NE(w, nullptr);
+        w->start(o.toppings, correct ? o.spice : o.spice + 1, 5.0, o.style, o.drink);
+        w->doneness = doneness;
+        w->lift();
+    }
+
+    void serve(CustomerCard& card, bool correct, double doneness = 0.7) {
+        cook_for(card, correct, doneness);
+        card.press_serve();
+    }
+
+    // Brings the next customer now.
+    CustomerCard& arrive() {
+        game->_spawn_customer();
+        return *game->cards.back();
+    }
+};
+
+}  // namespace
+
+TEST_F(DayFixture, SatisfactionCountsWalkoutsAsVisits) {
+    game->_start_day();
+    for (int i = 0; i < 3; ++i) serve(arrive(), true);
+    serve(arrive(), false);
+    CustomerCard& leaving = arrive();
+    leaving.update(1000);  // patience runs out
+    game->_end_day();
+    const DayStats& s = game->summary.stats;
+    EXPECT_EQ(s.served_total, 4);
+    EXPECT_EQ(s.served_correct, 3);
+    EXPECT_EQ(s.wrong, 1);
+    EXPECT_EQ(s.walkouts, 1);
+    EXPECT_DOUBLE_EQ(s.sat_sum, 3.0);
+    EXPECT_EQ(s.satisfaction, 60);
+}
+
+TEST_F(DayFixture, SatisfactionRoundsHalfAway) {
+    game->_start_day();
+    CustomerCard& a = arrive();
+    a.update(39.9);  // almost no patience left, and lifted early: a one-star serve
+    serve(a, true, 0.5);
+    serve(arrive(), true);
+    game->_end_day();
+    EXPECT_NEAR(game->summary.stats.sat_sum, 4.0 / 3.0, 1e-9);
+    EXPECT_EQ(game->summary.stats.satisfaction, 67);
+    // A day without visitors: 0.
+    game->_on_summary_next();
+    game->cards.clear();
+    game->_start_day();
+    game->time_left = 0.5;
+    game->spawn_timer = 100;
+    run(1);
+    EXPECT_EQ(game->summary.stats.satisfaction, 0);
+}
+
+TEST_F(DayFixture, EndOfDayClearsWaitingCustomersWithoutPenalty) {
+    svc->state.fame = 10;
+    game->_start_day();
+    arrive();
+    arrive();
+    int left = 0;
+    svc->events.customer_left.subscribe([&](Customer&) { ++left; });
+    game->_end_day();
+    EXPECT_TRUE(game->cards.empty());
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(svc->state.fame, 10);
+    EXPECT_EQ(game->summary.stats.walkouts, 0);
+    EXPECT_FALSE(svc->state.in_service);
+    EXPECT_EQ(svc->state.day, 2);
+    EXPECT_TRUE(svc->saves.has_save());
+}
+
+TEST_F(DayFixture, FameNeverBelowZeroWhileTheDaysFameGoesNegative) {
+    svc->state.fame = 3;
+    game->_start_day();
+    for (int i = 0; i < 3; ++i) arrive().update(1000);  // three walk-outs, 2 fame each
+    EXPECT_EQ(svc->state.fame, 0);
+    EXPECT_EQ(game->stats.fame, -6);
+    serve(arrive(), false);  // a wrong dish for a type without fame_penalty costs nothing
+    EXPECT_EQ(game->stats.fame, -6);
+}
+
+TEST_F(DayFixture, ArrivalRateWithPromotionOnAViralDay) {
+    // Gaps between arrivals: uniform in [6, 11] divided by the day's arrival factor.
+    auto gaps = [&](bool promo, bool viral) {
+        std::vector<double> out;
+        for (int day = 0; day < 40; ++day) {
+            svc->state.tier = viral ? 4 : 1;
+            svc->state.promo_today = promo;
+            dir.write_json("data/config.json", {{"viral_chance", viral ? 1.0 : 0.0}});
+            svc->data.load_all();
+            game->_start_day();
+            EXPECT_EQ(game->viral_today, viral);
+            run(1.0);  // the first customer comes a second after opening
+            out.push_back(game->spawn_timer);
+            game->_end_day();
+            game->_on_summary_next();
+        }
+        return out;
+    };
+    const double factor = 1.35 * 1.4;
+    for (double g : gaps(true, true)) {
+        EXPECT_GE(g, 6.0 / factor - 0.02);
+        EXPECT_LE(g, 11.0 / factor);
+    }
+    for (double g : gaps(false, false)) EXPECT_GE(g, 6.0 - 0.02);
+}
+
+TEST_F(DayFixture, NoOrdinaryArrivalInTheLastSecondsButTheVloggerStillComes) {
+    game->_start_day();
+    game->time_left = 15.0;
+    game->spawn_timer = 0.0;
+    game->_vlogger_in = 0.5;
+    run(2.0);
+    ASSERT_EQ(game->cards.size(), 1u);
+    EXPECT_EQ(game->cards[0]->customer()->type, "vlogger");
+    EXPECT_EQ(game->_vlogger_in, -1);
+}
+
+TEST_F(DayFixture, VloggerWaitsForAFreeSlotAndOrdinaryCustomerArrivesInTheFrameASlotFrees) {
+    game->_start_day();
+    for (int i = 0; i < 3; ++i) arrive();  // the stall is full
+    game->spawn_timer = 0.5;
+    run(3.0);
+    EXPECT_EQ(game->cards.size(), 3u);
+    EXPECT_LT(game->spawn_timer, 0) << "the countdown keeps running while the stall is full";
+    serve(*game->cards[0], true);
+    ASSERT_EQ(game->cards.size(), 2u);
+    game->_process(DT);
+    EXPECT_EQ(game->cards.size(), 3u) << "the waiting customer takes the free slot at once";
+
+    // A vlogger whose moment came waits at 0 for a slot.
+    game->_vlogger_in = 0.01;
+    run(1.0);
+    EXPECT_EQ(game->_vlogger_in, 0);
+    serve(*game->cards[0], true);
+    game->_process(DT);
+    EXPECT_EQ(game->cards.back()->customer()->type, "vlogger");
+}
+
+TEST_F(DayFixture, MissingVloggerTypeBringsAnOrdinaryCustomer) {
+    write_catalog(Json::parse(R"([{"id": "mahasiswa", "tier": 1, "name": "Mahasiswa"}])"));
+    start();
+    game->_start_day();
+    game->spawn_timer = 100;
+    game->_vlogger_in = 0.01;
+    run(0.5);
+    ASSERT_EQ(game->cards.size(), 1u);
+    EXPECT_EQ(game->cards[0]->customer()->type, "mahasiswa");
+}
+
+TEST_F(DayFixture, ServingPaysAndAnnounces) {
+    game->_start_day();
+    CustomerCard& c = arrive();
+    const int64_t price = c.customer()->price;
+    const int64_t money = svc->state.money;
+    std::vector<ServeResult> served;
+    svc->events.order_served.subscribe([&](ServeResult& r) { served.push_back(r); });
+    serve(c, true);
+    ASSERT_EQ(served.size(), 1u);
+    EXPECT_TRUE(served[0].correct);
+    EXPECT_EQ(served[0].paid, price);
+    EXPECT_EQ(served[0].customer_type, "mahasiswa");
+    EXPECT_EQ(svc->state.money, money + price + served[0].tip);
+    EXPECT_TRUE(game->cards.empty());
+    // A serve request without a ready dish changes nothing.
+    CustomerCard& d = arrive();
+    d.press_serve();
+    EXPECT_EQ(game->cards.size(), 1u);
+    // ... nor does one while the seller is away.
+    cook_for(d, true);
+    game->_set_away(true);
+    d.press_serve();
+    EXPECT_EQ(game->cards.size(), 1u);
+}
+
+TEST_F(DayFixture, StaffServeInTheSameFrameEvenWithTheSellerAway) {
+    svc->state.staff = {"pelayan"};
+    game->_start_day();
+    CustomerCard& c = arrive();
+    game->_set_away(true);
+    const Order& o = *c.customer()->order;
+    Wajan* w = game->station.free_wajan();
+    w->start(o.toppings, o.spice, 5.0, o.style, o.drink);
+    w->doneness = 0.69;
+    game->spawn_timer = 100;
+    // The wok lifts itself only through the day's own frame: the player lifts it by hand here.
+    w->lift();
+    EXPECT_EQ(game->cards.size(), 1u) << "staff wait until the frame's events are handled";
+    game->_process(DT);
+    EXPECT_TRUE(game->cards.empty());
+    EXPECT_EQ(game->stats.served_correct, 1);
+
+    // A customer who comes later with a matching order waits for the next ready dish.
+    Wajan* w2 = game->station.free_wajan();
+    w2->start({"telur"}, 0, 5.0, "", "");
+    w2->doneness = 0.7;
+    w2->lift();
+    game->_process(DT);  // nobody waits: the dish stays
+    EXPECT_TRUE(game->station.has_dish());
+}
+
+TEST_F(DayFixture, NewGameKeepsTheSettings) {
+    svc->state.settings = {{"lang", "en"}, {"music", 0.1}};
+    svc->state.money = 1;
+    game->_new_game();
+    EXPECT_EQ(svc->state.settings, (Json{{"lang", "en"}, {"music", 0.1}}));
+    EXPECT_EQ(svc->state.money, GameState::START_MONEY);
+    EXPECT_EQ(svc->state.stock("telur"), 8);
+    EXPECT_FALSE(svc->quests.quest_items().empty());
+}
+
+TEST_F(DayFixture, StartUpWithoutASaveMakesAndSavesANewGame) {
+    EXPECT_TRUE(svc->saves.has_save());
+    EXPECT_EQ(game->phase, Main::Phase::PREP);
+    EXPECT_EQ(svc->state.lang(), "id");
+    // A saved game whose quest list is empty gets the quests of its level.
+    svc->state.level = 3;
+    svc->state.quests["items"] = Json::array();
+    svc->saves.save_game();
+    start();
+    EXPECT_EQ(svc->state.level, 3);
+    EXPECT_FALSE(svc->quests.quest_items().empty());
+}
+
+TEST_F(DayFixture, MarketTripAwayAndBack) {
+    game->_start_day();
+    auto* iso = dynamic_cast<IsoStall*>(game->stall.get());
+    ASSERT_NE(iso, nullptr);
+    ASSERT_TRUE(iso->at_stove());
+    game->spawn_timer = 1000;
+    iso->walk_to_pasar();
+    EXPECT_TRUE(game->_away);
+    run(4.0);
+    ASSERT_TRUE(iso->at_pasar());
+    EXPECT_TRUE(game->pasar_shown);
+    const int before = svc->state.stock("telur");
+    game->_on_buy_pasar("telur");
+    EXPECT_GT(svc->state.stock("telur"), before);
+    EXPECT_TRUE(iso->carrying());
+    iso->walk_home();
+    game->_process(DT);
+    EXPECT_FALSE(game->pasar_shown) << "walking away from the market closes its panel";
+    run(4.0);
+    EXPECT_FALSE(game->_away);
+    EXPECT_FALSE(iso->carrying());
+    game->_on_buy_pasar("telur");  // not at the market: ignored
+    EXPECT_EQ(svc->state.stock("telur"), before + svc->economy.pack_size());
+}
