@@ -19,14 +19,20 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
     return v;
 }
 
-// "#rrggbb" of a mix from a to b by f (0..1).
+// "#rrggbb" of a mix from a to b by f (0..1); written by hand, as it runs every frame while the
+// big button pulses.
 QString mix(unsigned a, unsigned b, double f) {
     f = std::clamp(f, 0.0, 1.0);
-    auto ch = [&](int shift) {
+    static const char hex[] = "0123456789abcdef";
+    char out[7] = {'#'};
+    for (int k = 0; k < 3; ++k) {
+        const int shift = 16 - 8 * k;
         const double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
-        return unsigned(std::lround(x + (y - x) * f));
-    };
-    return QString::asprintf("#%02x%02x%02x", ch(16), ch(8), ch(0));
+        const unsigned v = unsigned(std::lround(x + (y - x) * f));
+        out[1 + 2 * k] = hex[(v >> 4) & 0xf];
+        out[2 + 2 * k] = hex[v & 0xf];
+    }
+    return QString::fromLatin1(out, 7);
 }
 
 // the two refusals the builder shows most
@@ -143,6 +149,7 @@ void CookingStation::update(double delta) {
 }
 
 void CookingStation::retranslate() {
+    _main_mode = -1;  // the big button looks its texts up again
     _names = _data.name_map();
     for (auto& c : _toppings) c.name = _name(c.id);
     for (auto& s : _styles) s.name = _name(s.id);
@@ -604,49 +611,53 @@ void CookingStation::_refresh() {
 }
 
 void CookingStation::_update_main_button() {
+    // The button's mode: what the active wok is doing. Its texts depend on nothing else, so they
+    // are looked up only when the mode changes; colour and enabled states are checked every frame.
+    enum { COOK, LIFT_EARLY, LIFT_NOW, LIFT_BURNT, SERVE };
     const Wajan* w = active_wajan();
-    QString text, color, icon, second;
+    int mode = SERVE;
+    if (!w || w->state == Wajan::EMPTY)
+        mode = COOK;
+    else if (w->state == Wajan::COOKING)
+        mode = w->doneness < Scoring::PERFECT_MIN ? LIFT_EARLY : w->doneness <= Scoring::PERFECT_MAX ? LIFT_NOW : LIFT_BURNT;
+    const bool mode_changed = mode != _main_mode;
+    if (mode_changed) {
+        _main_mode = mode;
+        switch (mode) {
+        case COOK: _mode_text = i18n::qtr("MASAK"); break;
+        case LIFT_EARLY: _mode_text = i18n::qtr("ANGKAT (belum)"); break;
+        case LIFT_NOW: _mode_text = i18n::qtr("ANGKAT SEKARANG!"); break;
+        case LIFT_BURNT: _mode_text = i18n::qtr("ANGKAT! GOSONG!"); break;
+        default: _mode_text = i18n::qtr("SAJIKAN"); break;
+        }
+        _mode_second = mode == SERVE ? i18n::qtr("Buang") : i18n::qtr("Ulang");
+    }
     bool enabled = true;
-    if (!w || w->state == Wajan::EMPTY) {
-        text = i18n::qtr("MASAK");
+    QString color;
+    const QString icon = mode == COOK ? QStringLiteral("ui_cook") : mode == SERVE ? QStringLiteral("ui_serve")
+                                                                                 : QStringLiteral("ui_lift");
+    switch (mode) {
+    case COOK:
         enabled = !selected.empty() && free_wajan() != nullptr;
         color = enabled && bowl_matches_target() ? QStringLiteral("#43a047") : QStringLiteral("#6d4c41");
-        icon = QStringLiteral("ui_cook");
-        second = i18n::qtr("Ulang");
-    } else if (w->state == Wajan::COOKING) {
-        const double d = w->doneness;
-        if (d < Scoring::PERFECT_MIN) {
-            text = i18n::qtr("ANGKAT (belum)");
-            color = QStringLiteral("#8d6e63");
-        } else if (d <= Scoring::PERFECT_MAX) {
-            text = i18n::qtr("ANGKAT SEKARANG!");
-            const double ms = _time * 1000.0;
-            color = mix(0x2e7d32, 0x66bb6a, 0.5 + 0.5 * std::sin(ms * 0.012));
-        } else {
-            text = i18n::qtr("ANGKAT! GOSONG!");
-            color = QStringLiteral("#c62828");
-        }
-        icon = QStringLiteral("ui_lift");
-        second = i18n::qtr("Ulang");
-    } else {
-        text = i18n::qtr("SAJIKAN");
-        color = QStringLiteral("#f9a825");
-        icon = QStringLiteral("ui_serve");
-        second = i18n::qtr("Buang");
+        break;
+    case LIFT_EARLY: color = QStringLiteral("#8d6e63"); break;
+    case LIFT_NOW: color = mix(0x2e7d32, 0x66bb6a, 0.5 + 0.5 * std::sin(_time * 1000.0 * 0.012)); break;
+    case LIFT_BURNT: color = QStringLiteral("#c62828"); break;
+    default: color = QStringLiteral("#f9a825"); break;
     }
     if (!enabled) color = QStringLiteral("#5d4037");  // a disabled big button is painted dark
     // "Ulang" has nothing to clear while the bowl is empty; "Buang" always has a dish to throw away
-    const bool ready = w && w->state == Wajan::READY;
-    const bool second_enabled = ready || _bowl_has_anything();
-    const bool text_changed = text != _main_text;
+    const bool second_enabled = mode == SERVE || _bowl_has_anything();
+    const bool text_changed = _mode_text != _main_text;
     if (!text_changed && color == _main_color && enabled == _main_enabled && icon == _main_icon &&
-        second == _second_text && second_enabled == _second_enabled)
+        _mode_second == _second_text && second_enabled == _second_enabled)
         return;
-    _main_text = text;
+    _main_text = _mode_text;
     _main_color = color;
     _main_enabled = enabled;
     _main_icon = icon;
-    _second_text = second;
+    _second_text = _mode_second;
     _second_enabled = second_enabled;
     emit main_button_changed();
     if (text_changed) emit main_bounced();

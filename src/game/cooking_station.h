@@ -282,5 +282,7 @@ private:
     bool _cook_enabled = false, _clear_enabled = false;
     QString _main_text, _main_color, _main_icon, _second_text;
     bool _main_enabled = false, _second_enabled = false;
+    int _main_mode = -1;              // what the big button's texts were looked up for; -1: none yet
+    QString _mode_text, _mode_second;
     QString _order_bar_text;
 };
