@@ -6,6 +6,7 @@
 #include "game/customer_card.h"
 #include "services/data.h"
 #include "services/game_state.h"
+#include "services/i18n.h"
 #include "test_support.h"
 
 namespace {
@@ -335,4 +336,21 @@ TEST_F(CardTest, OddRecordsGiveDefaultsNotCrashes) {
     card.update(std::nan(""));
     card.update(-5.0);
     EXPECT_DOUBLE_EQ(card.patience_ratio(), 1.0);
+}
+
+TEST_F(CardTest, TextsFollowTheLanguage) {
+    CustomerCard card(*data, rng);
+    card.setup(customer(10.0, 0));
+    int notices = 0;
+    QObject::connect(&card, &CustomerCard::content_changed, [&] { ++notices; });
+    ASSERT_TRUE(i18n::set_language("en"));
+    state.settings["lang"] = "en";  // the catalog's own names follow the same setting
+    card.retranslate();
+    EXPECT_GE(notices, 1);
+    EXPECT_EQ(card.mood_text(), "Relaxed");
+    EXPECT_EQ(card.type_text(), "Student");
+    EXPECT_EQ(card.order_text(), "Seblak + Chicken feet, Kerupuk  -  Spice 0");
+    i18n::set_language("id");
+    state.settings["lang"] = "id";
+    EXPECT_EQ(card.mood_text(), "Santai");
 }
