@@ -240,14 +240,8 @@ TEST_F(DataCheck, MissingAndUnreadableFilesAreReportedAndTheRestStillChecked) {
 }
 
 TEST_F(DataCheck, HostileFilesAreReportedWithoutCrashing) {
-    // Values of every wrong kind in every place, a deep nest, and control characters in names.
-    Json deep = Json::array();
-    for (int i = 0; i < 5000; ++i) {
-        Json next = Json::array();
-        next.push_back(std::move(deep));
-        deep = std::move(next);
-    }
-    const Json junk = Json::array({nullptr, true, 1e308, -0.0, "x", Json::object(), deep});
+    // Values of every wrong kind in every place, and control characters in names.
+    const Json junk = Json::array({nullptr, true, 1e308, -0.0, "x", Json::object(), Json::array({Json::array()})});
     for (const std::string& f : datacheck::catalog_files()) {
         Json j = clean_file(f);
         if (j.is_array()) {
@@ -258,11 +252,16 @@ TEST_F(DataCheck, HostileFilesAreReportedWithoutCrashing) {
             j.push_back({{"id", std::string("bad\x01\x1b[31mred", 11) + std::string(500, 'x')}});
         } else {
             for (auto it = j.begin(); it != j.end(); ++it) it.value() = junk[(it.key().size()) % junk.size()];
-            j["\x07"] = deep;
+            j["\x07"] = junk;
         }
         files[f] = j;
     }
-    const auto lines = run();
+    std::vector<std::string> lines = run();
+    // Nests far deeper than any catalog, written as text (building them as values would recurse).
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    dir.write("data/lines.json", "{\"ready\": " + deep + "}");
+    dir.write("data/npcs.json", "{\"regulars\": [" + deep + "], \"names\": {\"ojol\": " + deep + "}}");
+    for (const auto& p : datacheck::check_dir(dir.str() + "/data")) lines.push_back(datacheck::format(p));
     EXPECT_FALSE(lines.empty());
     for (const auto& l : lines) {
         EXPECT_LT(l.size(), 400u) << l.substr(0, 200);
