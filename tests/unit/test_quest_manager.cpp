@@ -833,3 +833,22 @@ TEST(QuestServices, SubscribedWhenTheServicesAreBuilt) {
     svc.events.order_served.announce(r);
     EXPECT_EQ(progress(svc.quests.quest_items()[1]), 1);
 }
+
+TEST(QuestShippedCatalog, FullSetsWithCompleteTexts) {
+    GameState state;
+    EventBus events;
+    Data data(state, source_dir());
+    QuestManager quests(state, events, data);
+    for (int tier = 1; tier <= 5; ++tier)
+        for (int level : {1, 3, 11}) {
+            for (uint32_t seed = 0; seed < 8; ++seed) {
+                const Json items = quests.generate_level_quests(level, seed, tier, 1);
+                EXPECT_EQ(items.size(), level == 1 ? 4u : level == 3 ? 6u : 7u) << "tier " << tier << " level " << level;
+                for (const Json& q : items) {
+                    const std::string d = quests.describe(q);
+                    EXPECT_EQ(d.find('{'), std::string::npos) << d;
+                    EXPECT_NE(d, jsonu::text(q, "id")) << "no text for " << d;
+                }
+            }
+        }
+}
