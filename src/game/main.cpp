@@ -81,6 +81,8 @@ void Main::_apply_settings() {
 
 void Main::_start_day() {
     GameState& s = svc.state;
+    prep_overlay.visible = false;
+    _at_prep_home = false;
     phase = Phase::SERVICE;
     s.in_service = true;
     _free_gone_cards();
@@ -345,6 +347,9 @@ void Main::_end_day() {
     stall->set_walk_enabled(false);
     stall->reset_seller();
     _hide_pasar();
+    if (bag_overlay.visible) _close_bag();
+    pause_overlay.visible = false;
+    paused = false;
 
     const int visits = stats.served_total + stats.walkouts;
     stats.satisfaction = visits > 0 ? int(round_half_away(100.0 * stats.sat_sum / visits)) : 0;
@@ -369,7 +374,9 @@ void Main::_close_early() {
 }
 
 void Main::_on_summary_next() {
+    summary_overlay.visible = false;
     _show_prep();
+    emit overlays_changed();
     emit phase_changed();
 }
 

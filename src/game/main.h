@@ -22,6 +22,7 @@
 
 #include "game/cooking_station.h"
 #include "game/customer_card.h"
+#include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
 #include "game/ranking.h"
@@ -87,17 +88,61 @@ public:
     virtual std::string _pasar_hint();
 
     // ---- hooks the world screen overrides
-    virtual void _build_layout() {}
-    virtual void _update_hud() {}
+    virtual void _build_layout();
+    virtual void _update_hud();
     virtual void _update_iso();
-    virtual void _finish_prep() {}
-    virtual void _show_prep() { phase = Phase::PREP; }
-    virtual void _show_summary(const Summary& s) { summary = s; }
+    virtual void _finish_prep();
+    virtual void _show_prep();
+    virtual void _show_summary(const Summary& s);
+    virtual void _show_tutorial(int page);
     virtual bool _can_spawn() { return true; }
     virtual bool _compact_cards(int slot_count) { return slot_count >= 5; }
     virtual void _decorate_customer(Customer&) {}
     virtual bool _cards_serve_button() { return !_away; }
     virtual bool _can_serve_card(CustomerCard&) { return !_away; }
+
+    // ---- the screen shell: overlays, pause, sound, the back button
+    Entry& _open_prep();
+    void _pause();
+    void _resume();
+    void _toggle_sound();
+    bool sound_on() const;
+    // The phone's back button (Escape on a desktop). Returns false when the app should quit.
+    bool back_pressed();
+    // The app went to the background or lost focus.
+    void app_deactivated();
+
+    // builders: each adds its entry at the end of the given column or row of the overlay being built
+    Entry& _add_label(Entry& parent, const std::string& text, int size = 28, const char* color = colors::TEXT);
+    Entry& _add_button(Entry& parent, const std::string& text, std::function<void()> action = {});
+    Entry& _add_row(Entry& parent);
+    Entry& _row_button(Entry& row, const std::string& text, std::function<void()> action = {});
+    void _clear(Entry& container) { container.clear(); }
+    Entry& _menu_grid(Entry& body);
+    Entry& _menu_tile(Entry& grid, const std::string& text, const std::string& icon_id, std::function<void()> action);
+    void _style_hero(Entry& button, const std::string& icon_id);
+    void _paint_button(Entry& button, const std::string& colour);
+    Entry& _add_slider(Entry& parent, const std::string& label, const std::string& key);
+    Entry& _add_switch(Entry& parent, const std::string& label, bool on, std::function<void(bool)> toggle);
+    // Presses an entry of an overlay, as the view reports it (value: a slider's or switch's new value).
+    bool activate(Overlay& overlay, int action, double value = 0);
+    bool release(Overlay& overlay, int action, double value);  // a slider let go
+
+    // ---- the preparation screens
+    void _show_character_select();
+    void _choose_gender(const std::string& g);
+    void _finish_tutorial();
+    void _show_settings();
+    void _set_lang(const std::string& lang);
+    void _on_reset_pressed(Entry& button);
+    void _show_ranking();
+    void _rank_news(Entry& body);
+    void _show_shop_placeholder(const std::string& title);
+
+    // ---- the bag
+    void _show_bag();
+    Entry& _bag_card(Entry& grid, const std::string& id, const std::string& label, int count, bool low);
+    void _close_bag();
 
     // ---- pause: nothing of the day moves while paused
     void set_paused(bool on) { paused = on; }
@@ -123,6 +168,19 @@ public:
     bool pasar_shown = false;  // the market panel is up (else the quest list)
     Summary summary;
 
+    // the four overlays, in drawing order
+    Overlay prep_overlay{"prep"};
+    Overlay summary_overlay{"summary"};
+    Overlay pause_overlay{"pause"};
+    Overlay bag_overlay{"bag"};
+    bool _at_prep_home = false;
+    std::string _prep_note;     // shown once at the top of the next hub
+    bool _reset_armed = false;  // the reset was pressed once
+    int _tutorial_page = 0;
+
+    // the HUD line
+    std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
+
     CookingStation station;
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
     Ranking ranking;
@@ -133,6 +191,10 @@ public:
 
 signals:
     void feedback_changed();
+    void hud_changed();
+    void overlays_changed();
+    void quit_requested();
+    void language_changed();
     void cards_changed();
     void phase_changed();
 
@@ -142,6 +204,8 @@ private:
     int _slots() const;
     double _uniform(double a, double b);  // a uniform real between a and b from rng
 
+    Overlay* _building = nullptr;  // the overlay the builders add actions to
+    int _action(Overlay::Action a);
     std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame
     bool _auto_serve_due = false;  // a dish became ready with serving staff hired
     QString _feedback;

@@ -55,5 +55,8 @@ QString qtr_fmt(const char* format, const A&... args) {
 
 }  // namespace i18n
 
+// Marks a source text kept in a table and translated later with tr(), so the table check sees it.
+#define I18N_NOOP(text) text
+
 using i18n::tr;
 using i18n::tr_fmt;

@@ -43,7 +43,9 @@ std::map<QString, QString> english_table(std::vector<QString>* unfinished) {
 // Every literal passed to tr / tr_fmt / qtr / qtr_fmt in the game's sources.
 std::set<QString> looked_up_texts() {
     std::set<QString> out;
-    const QRegularExpression call(R"re(\b(?:q?tr|q?tr_fmt)\(\s*"((?:[^"\\]|\\.)*)")re");
+    // The first argument, with adjacent literals joined as the compiler joins them.
+    const QRegularExpression call(R"re(\b(?:q?tr|q?tr_fmt|I18N_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
+    const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
     QDirIterator it(source_dir() + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
@@ -51,7 +53,9 @@ std::set<QString> looked_up_texts() {
         const QString code = QString::fromUtf8(f.readAll());
         auto m = call.globalMatch(code);
         while (m.hasNext()) {
-            QString s = m.next().captured(1);
+            QString s;
+            auto p = piece.globalMatch(m.next().captured(1));
+            while (p.hasNext()) s += p.next().captured(1);
             s.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
             out.insert(s);
         }

@@ -1,0 +1,276 @@
+// Main: the preparation screens between days — the hub, the seller choice, the tutorial, the
+// settings and the ranking.
+#include "main.h"
+
+#include <QCoreApplication>
+
+#include "game/util.h"
+#include "services/i18n.h"
+#include "services/services.h"
+
+using namespace jsonu;
+
+namespace {
+
+struct TutorialPage {
+    const char* title;
+    const char* body;
+};
+
+// The six pages of the classic screen: title, then body (Indonesian sources).
+constexpr TutorialPage TUTORIAL[6] = {
+    {I18N_NOOP("1/6  Pesanan"),
+     I18N_NOOP("Pelanggan datang membawa pesanan: toping dan level pedas, nanti juga gaya masak dan minuman. Bar hijau di "
+     "kartunya adalah kesabarannya. Sajikan sebelum bar itu habis, atau dia pergi.")},
+    {I18N_NOOP("2/6  Tuang ke Wajan"),
+     I18N_NOOP("Seret toping ke gambar wajan atau cukup ketuk tombolnya. Tambah cabai sekali untuk tiap level pedas. Kalau "
+     "isi mangkuk sudah sama dengan pesanan, tekan Masak. Wajan berikutnya bisa langsung diisi.")},
+    {I18N_NOOP("3/6  Aduk & Angkat"),
+     I18N_NOOP("Selama wajan masak, putar jarimu di atas gambarnya untuk mengaduk. Kalau tidak diaduk, cepat gosong! Tekan "
+     "Angkat saat bar wajan ada di zona hijau.")},
+    {I18N_NOOP("4/6  Sajikan"),
+     I18N_NOOP("Tekan Sajikan di kartu pelanggan yang memesan. Pesanan benar, cepat dan matangnya pas berarti 3 bintang dan "
+     "tip besar.")},
+    {I18N_NOOP("5/6  Pasar & Tas"),
+     I18N_NOOP("Stok menipis? Ketuk pasar di gambar warung: penjualmu jalan ke sana dan belanja dengan harga normal plus "
+     "diskon harian. Pesan antar sebelum buka lebih mahal. Selama kamu pergi, wajan tetap masak dan pelanggan "
+     "tetap menunggu. Tas menunjukkan semua stokmu.")},
+    {I18N_NOOP("6/6  Quest & Level"),
+     I18N_NOOP("Quest memberi QP untuk naik level. Satu quest tiap level membawa Tantangan Tambahan: berhasil berarti QP x2 "
+     "dan bonus uang. Beli stok dan upgrade, lalu pindah ke tempat yang lebih besar sampai seblakmu terkenal "
+     "se-Jakarta!")},
+};
+
+std::string tier_name(Data& data, const Json& tier) { return data.txt(tier.contains("name") ? tier["name"] : Json("")); }
+
+std::string join(const std::vector<std::string>& parts, const char* sep) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : "") + parts[i];
+    return out;
+}
+
+}  // namespace
+
+// ---- the hub
+
+void Main::_show_prep() {
+    _reset_armed = false;
+    GameState& s = svc.state;
+    if (text(s.player, "gender") == "") {
+        _show_character_select();
+        return;
+    }
+    Entry& body = _open_prep();
+    const Json& tier = svc.data.tier_info(s.tier);
+    _add_label(body, i18n::tr_fmt("Hari %d - %s, %s", s.day, tier_name(svc.data, tier), text(tier, "location")), 44,
+               colors::ACCENT);
+    if (!_prep_note.empty()) {
+        _add_label(body, _prep_note, 30, colors::GOOD);
+        _prep_note.clear();
+    }
+    _add_label(body,
+               i18n::tr_fmt("Gelar: %s  -  Peringkat #%d dari %d seblak se-Jakarta", ranking.title(s.level),
+                            ranking.rank(s.day, s.fame), ranking.count()),
+               30, "#ffe082");
+    _add_label(body, i18n::tr_fmt("Level %d. Kumpulkan %d QP dari quest untuk naik level (sekarang %d QP).", s.level,
+                                  svc.quests.required_qp(), s.qp));
+    const Json& aq = svc.quests.addon_quest();
+    if (!aq.empty() && !flag(aq, "done", false)) {
+        const Json& addon = svc.data.addon(text(aq, "addon"));
+        _add_label(body,
+                   i18n::tr_fmt("Tantangan Tambahan: %s - quest '%s': %s. Berhasil = QP x2 + bonus uang.",
+                                svc.data.txt(addon.contains("name") ? addon["name"] : Json("")), svc.quests.describe(aq),
+                                svc.data.txt(addon.contains("desc") ? addon["desc"] : Json(""))),
+                   26, "#ffb74d");
+    }
+    const DayEnv today = svc.quests.active_environment();
+    if (!today.note.empty()) _add_label(body, i18n::tr("Kondisi hari ini - ") + today.note, 26, "#90caf9");
+    const std::vector<std::string> low = svc.economy.low_stock();
+    if (!low.empty()) _add_label(body, i18n::tr_fmt("Stok menipis: %s. Belanja dulu!", join(low, ", ")), 26, colors::BAD);
+    if (!s.staff.empty())
+        _add_label(body, i18n::tr_fmt("Gaji karyawan: %s / hari (dibayar saat tutup seblak).", Util::rp(svc.economy.daily_wages())),
+                   26);
+    if (!s.branches.empty())
+        _add_label(body, i18n::tr_fmt("Penghasilan cabang: %s / hari.", Util::rp(svc.economy.branch_income())), 26,
+                   colors::GOOD);
+    if (s.promo_today) _add_label(body, i18n::tr("Promo aktif hari ini: pelanggan lebih ramai!"), 26, colors::GOOD);
+
+    Entry& open = _add_button(body, i18n::tr("Buka Seblak!"), [this] { _start_day(); });
+    _style_hero(open, "ui_cart");
+
+    Entry& grid = _menu_grid(body);
+    // The shop screens come with their own menus; until then their tiles show but cannot be pressed.
+    auto shop = [this](const char* title) { return [this, title] { _show_shop_placeholder(title); }; };
+    _menu_tile(grid, i18n::tr("Pesan Antar Stok"), "ui_stock", shop("Pesan Antar Stok")).enabled = false;
+    _menu_tile(grid, i18n::tr_fmt("Upgrade (%d tersedia)", svc.economy.upgrades_remaining(s.tier)), "ui_upgrade",
+               shop("Upgrade"))
+        .enabled = false;
+    if (s.tier >= 3)
+        _menu_tile(grid, i18n::tr_fmt("Karyawan (%d)", int(s.staff.size())), "ui_staff", shop("Karyawan")).enabled = false;
+    if (svc.economy.promo_available()) {
+        const int64_t cost = svc.data.cfg_whole("promo_cost", 150000);
+        Entry& promo = _menu_tile(grid, i18n::tr_fmt("Promo Hari Ini (%s)", Util::rp(cost)), "ui_promo", [this] {
+            if (svc.economy.buy_promo()) {
+                svc.saves.save_game();
+                _show_prep();
+            }
+        });
+        promo.enabled = !s.promo_today && s.money >= cost;
+    }
+    if (svc.economy.branches_available())
+        _menu_tile(grid, i18n::tr_fmt("Cabang (%d/%d)", int(s.branches.size()), int(svc.data.branches.size())),
+                   "ui_branch", shop("Cabang"))
+            .enabled = false;
+    const MoveCheck mc = svc.economy.move_check();
+    if (mc.has_next)
+        _menu_tile(grid, i18n::tr("Pindah Tempat") + (mc.ok ? i18n::tr("  SIAP!") : ""), "ui_move", shop("Pindah Tempat"))
+            .enabled = false;
+    _menu_tile(grid, i18n::tr("Tas"), "ui_bag", [this] { _show_bag(); });
+    _menu_tile(grid, i18n::tr("Peringkat"), "ui_rank", [this] { _show_ranking(); });
+    _menu_tile(grid, i18n::tr("Cara Bermain"), "ui_help", [this] { _show_tutorial(0); });
+    _menu_tile(grid, i18n::tr("Pengaturan"), "ui_settings", [this] { _show_settings(); });
+    _finish_prep();
+    _at_prep_home = true;
+}
+
+void Main::_show_shop_placeholder(const std::string&) { _show_prep(); }
+
+// ---- the seller choice
+
+void Main::_show_character_select() {
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Selamat datang di Lumbaroka!"), 44, colors::ACCENT);
+    _add_label(body, i18n::tr("Kamu baru buka gerobak seblak di Rawamangun, Jakarta. Mulai dari kecil, jadilah seblak "
+                              "paling terkenal se-Jakarta!"));
+    _add_label(body, i18n::tr("Pilih penjualnya:"), 30, colors::ACCENT);
+    Entry& row = _add_row(body);
+    _row_button(row, i18n::tr("Penjual Cewek"), [this] { _choose_gender("f"); });
+    _row_button(row, i18n::tr("Penjual Cowok"), [this] { _choose_gender("m"); });
+    _finish_prep();
+}
+
+void Main::_choose_gender(const std::string& g) {
+    svc.state.player["gender"] = g;
+    svc.saves.save_game();
+    if (!flag(svc.state.settings, "tutorial_done", false))
+        _show_tutorial(0);
+    else
+        _show_prep();
+}
+
+// ---- the tutorial
+
+void Main::_show_tutorial(int page) {
+    page = std::clamp(page, 0, 5);
+    _tutorial_page = page;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Cara Bermain"), 40, colors::ACCENT);
+    _add_label(body, i18n::tr(TUTORIAL[page].title), 32, colors::ACCENT);
+    _add_label(body, i18n::tr(TUTORIAL[page].body), 30);
+    Entry& row = _add_row(body);
+    if (page > 0) _row_button(row, i18n::tr("Sebelumnya"), [this, page] { _show_tutorial(page - 1); });
+    if (page < 5) {
+        _row_button(row, i18n::tr("Berikutnya"), [this, page] { _show_tutorial(page + 1); });
+        if (page >= 1) _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });
+    } else {
+        _row_button(row, i18n::tr("Ayo Jualan!"), [this] { _finish_tutorial(); });
+    }
+    _finish_prep();
+}
+
+void Main::_finish_tutorial() {
+    svc.state.settings["tutorial_done"] = true;
+    svc.saves.save_game();
+    _show_prep();
+}
+
+// ---- settings
+
+void Main::_show_settings() {
+    _reset_armed = false;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Pengaturan"), 40, colors::ACCENT);
+    const std::string lang = text(svc.state.settings, "lang", "id");
+    Entry& langs = _add_row(body);
+    _add_label(langs, i18n::tr("Bahasa"), 30);
+    _row_button(langs, "Bahasa Indonesia", [this] { _set_lang("id"); }).enabled = lang != "id";
+    _row_button(langs, "English", [this] { _set_lang("en"); }).enabled = lang != "en";
+    _add_slider(body, i18n::tr("Musik"), "music");
+    _add_slider(body, i18n::tr("Efek Suara"), "sfx");
+    _add_switch(body, i18n::tr("Getar"), flag(svc.state.settings, "vibrate", true), [this](bool on) {
+        svc.state.settings["vibrate"] = on;
+        svc.saves.save_game();
+    });
+    Entry& reset = _add_button(body, i18n::tr("Hapus Semua Progres"));
+    Overlay::Action a;
+    Entry* reset_ptr = &reset;
+    a.press = [this, reset_ptr] { _on_reset_pressed(*reset_ptr); };
+    prep_overlay.actions[size_t(reset.action)] = a;
+    _paint_button(reset, "#8e2a2a");
+    const QString version = QCoreApplication::applicationVersion();
+    _add_label(body, i18n::tr_fmt("Lumbaroka v%s", version.isEmpty() ? std::string("0") : version.toStdString()), 22,
+               "#bcaaa4");
+    _add_label(body, i18n::tr("Huruf: Nunito (SIL Open Font License). Semua ikon, model 3D dan suara dibuat sendiri "
+                              "untuk Lumbaroka dan dirilis dengan CC0."),
+               20);
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_set_lang(const std::string& lang) {
+    svc.state.settings["lang"] = lang;
+    _apply_settings();
+    svc.saves.save_game();
+    _build_layout();
+    station.retranslate();
+    for (auto& c : cards) c->retranslate();
+    emit language_changed();
+    _show_settings();
+}
+
+void Main::_on_reset_pressed(Entry& button) {
+    if (!_reset_armed) {
+        _reset_armed = true;
+        button.text = i18n::tr("Yakin? Semua progres hilang. Tekan lagi.");
+        ++prep_overlay.revision;
+        emit overlays_changed();
+        return;
+    }
+    _reset_armed = false;
+    _new_game();
+    _show_prep();
+}
+
+// ---- the ranking
+
+void Main::_show_ranking() {
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Peringkat Seblak Jakarta"), 40, colors::ACCENT);
+    const std::string my_title = ranking.title(s.level);
+    _add_label(body, i18n::tr_fmt("Gelarmu: %s", my_title), 30, "#ffe082");
+    const Ranking::TitleSummary next = ranking.next_title(s.level);
+    if (next.found) _add_label(body, i18n::tr_fmt("Gelar berikutnya: %s (Level %d)", next.name, next.level), 24, "#bcaaa4");
+
+    Entry& table = body.add(Entry::Kind::Column);
+    table.min_height = 520;  // the most it takes: it scrolls beyond
+    table.step = 58;         // pixels per row
+    int pos = 0;
+    for (const Ranking::Row& r : ranking.table(s.day, s.fame, i18n::tr("Seblakmu"))) {
+        ++pos;
+        Entry& row = _add_row(table);
+        row.face = r.me ? "#f9a825" : (pos % 2 ? "#4e342e" : "#3e2723");
+        const char* dark = "#2b1a14";
+        _add_label(row, i18n::tr_fmt("#%d", pos), 34, r.me ? dark : (pos <= 3 ? "#ffd54f" : colors::TEXT)).heading = false;
+        _add_label(row, r.me ? r.name + "  (" + my_title + ")" : r.name, 26, r.me ? dark : colors::TEXT);
+        _add_label(row, i18n::tr_fmt("Popularitas %d", r.fame), 24, r.me ? dark : colors::TEXT).share = true;
+    }
+    const Ranking::RivalSummary rival = ranking.next_rival(s.day, s.fame);
+    if (!rival.found)
+        _add_label(body, i18n::tr("Kamu seblak nomor 1 se-Jakarta! Pertahankan!"), 28, colors::GOOD);
+    else
+        _add_label(body, i18n::tr_fmt("Kalahkan %s: butuh %d popularitas lagi.", rival.name, rival.fame - s.fame + 1), 26);
+    _add_label(body, leaderboard.status_text(), 22, "#90caf9");
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Menu entries: the screens between service days, as plain trees the views draw.
+//
+// Every menu and overlay is rebuilt from scratch each time it is shown: the controller builds a
+// small tree of entries with the builders (a label, a button, a row, a grid of tiles, a slider …),
+// in the order the player reads them, and one generic view draws each kind. A button carries its
+// action here; the view only reports which entry was activated. So what a screen offers — which
+// tiles the hub shows at tier 1, which buttons are disabled — is a question about this tree.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The screen's named colours.
+namespace colors {
+inline constexpr const char* TEXT = "#fff3e0";    // ordinary text, an available item
+inline constexpr const char* ACCENT = "#ffcc80";  // titles, headings, the feedback line
+inline constexpr const char* GOOD = "#a5d6a7";    // met, owned, income
+inline constexpr const char* BAD = "#ef9a9a";     // not met, low stock, quitting
+inline constexpr const char* LOCKED = "#9e9e9e";  // locked menu entries
+}  // namespace colors
+
+struct Entry {
+    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image };
+
+    Kind kind = Kind::Column;
+    std::string text;
+    int size = 28;                        // text size
+    std::string color = colors::TEXT;     // text colour
+    bool heading = false;                 // heading font with a dark outline
+    bool enabled = true;
+    std::string icon;                     // icon id, "" for none
+    bool hero = false;                    // the hub's big green button
+    bool share = false;                   // a row button sharing the row's width
+    std::string face;                     // a painted button's (or a panel's) colour, "" for the default
+    std::string border;                   // a panel's border colour, "" for none (3 pixels)
+    int min_width = 0, min_height = 0;    // pixels
+    int columns = 0;                      // grids: tiles per row
+    double value = 0, minimum = 0, maximum = 1, step = 0.05;  // sliders
+    bool on = false;                      // switches
+    int action = -1;                      // index into the overlay's actions; -1 for none
+    std::vector<std::unique_ptr<Entry>> children;
+
+    Entry() = default;
+    explicit Entry(Kind k) : kind(k) {}
+    Entry& add(Kind k);
+    void clear() { children.clear(); }
+
+    // lookups for tests and for the views
+    const Entry* find_text(const std::string& part) const;  // first entry whose text holds part
+    std::vector<const Entry*> all(Kind k) const;             // every entry of a kind, in reading order
+};
+
+// One overlay: a dimmed full-screen layer with one centred panel whose body is a column.
+struct Overlay {
+    struct Action {
+        std::function<void()> press;                 // buttons, tiles
+        std::function<void(double)> move;            // sliders while dragged
+        std::function<void(double)> release;         // sliders when let go
+        std::function<void(bool)> toggle;            // switches
+    };
+
+    explicit Overlay(std::string overlay_name) : name(std::move(overlay_name)) {}
+
+    std::string name;
+    bool visible = false;
+    Entry body{Entry::Kind::Column};
+    std::vector<Action> actions;
+    int revision = 0;  // changes on every rebuild, so the view redraws
+
+    Entry& clear();                        // empties the body and forgets its actions
+    int add_action(Action a);
+    bool activate(int action, double value = 0);  // false for an unknown action or a disabled entry
+    const Entry* entry_for(int action) const;
+};

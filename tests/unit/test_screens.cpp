@@ -1,0 +1,223 @@
+// The screens between days, as entry trees: the hub's lines and tiles, the seller choice, the
+// tutorial, the settings, pause and the back button, the summary and the ranking.
+#include <gtest/gtest.h>
+
+#include "game/main.h"
+#include "services/i18n.h"
+#include "services/services.h"
+#include "test_support.h"
+
+namespace {
+
+struct ScreenFixture : ::testing::Test {
+    std::unique_ptr<TempDir> dir = std::make_unique<TempDir>();
+    std::unique_ptr<Services> svc;
+    std::unique_ptr<Main> game;
+
+    void SetUp() override {
+        qputenv("LUMBAROKA_USER_DIR", dir->path().toUtf8());
+        svc = std::make_unique<Services>();  // the shipped catalog
+        svc->saves.sync_to_disk = false;
+        game = std::make_unique<Main>(*svc);
+        game->start(5);
+    }
+    void TearDown() override { i18n::set_language("id"); }
+
+    const Entry& hub() { return game->prep_overlay.body; }
+    std::vector<std::string> tiles() {
+        std::vector<std::string> out;
+        for (const Entry* t : hub().all(Entry::Kind::Tile)) out.push_back(t->icon);
+        return out;
+    }
+    // Presses the first button or tile of the preparation overlay whose text holds `part`.
+    bool press(const std::string& part, Overlay* o = nullptr) {
+        Overlay& ov = o ? *o : game->prep_overlay;
+        const Entry* e = ov.body.find_text(part);
+        return e && game->activate(ov, e->action);
+    }
+    void choose_seller() {
+        ASSERT_TRUE(press("Penjual Cewek"));
+    }
+};
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(ScreenFixture, FirstStartGoesSellerChoiceTutorialHub) {
+    EXPECT_TRUE(game->prep_overlay.visible);
+    EXPECT_NE(hub().find_text("Pilih penjualnya:"), nullptr);
+    choose_seller();
+    EXPECT_EQ(svc->state.player["gender"], "f");
+    EXPECT_NE(hub().find_text("1/6  Pesanan"), nullptr);
+    EXPECT_EQ(hub().find_text("Lewati"), nullptr) << "the first page has no skip";
+    ASSERT_TRUE(press("Berikutnya"));
+    ASSERT_TRUE(press("Lewati"));
+    EXPECT_TRUE(svc->state.settings["tutorial_done"].get<bool>()) << "skipping counts as finishing";
+    EXPECT_NE(hub().find_text("Buka Seblak!"), nullptr);
+    EXPECT_TRUE(game->_at_prep_home);
+    // A reset keeps the tutorial flag: the next seller choice goes straight to the hub.
+    game->_new_game();
+    game->_show_prep();
+    choose_seller();
+    EXPECT_NE(hub().find_text("Buka Seblak!"), nullptr);
+}
+
+TEST_F(ScreenFixture, HubTilesFollowTheTier) {
+    choose_seller();
+    game->_finish_tutorial();
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_move", "ui_bag", "ui_rank", "ui_help", "ui_settings"}));
+    svc->state.tier = 3;
+    game->_show_prep();
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_move", "ui_bag", "ui_rank", "ui_help", "ui_settings"}));
+    svc->state.tier = 5;
+    game->_show_prep();
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_promo", "ui_branch", "ui_bag", "ui_rank", "ui_help",
+                          "ui_settings"}))
+        << "no move tile at the highest tier";
+    const Entry* hero = hub().find_text("Buka Seblak!");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->hero);
+    EXPECT_EQ(hero->icon, "ui_cart");
+}
+
+TEST_F(ScreenFixture, HubLinesUnderTheirConditions) {
+    choose_seller();
+    game->_finish_tutorial();
+    EXPECT_EQ(hub().find_text("Promo aktif"), nullptr);
+    EXPECT_EQ(hub().find_text("Gaji karyawan"), nullptr);
+    svc->state.promo_today = true;
+    svc->state.inventory.clear();
+    game->_prep_note = "Pindah berhasil!";
+    game->_show_prep();
+    EXPECT_NE(hub().find_text("Promo aktif hari ini"), nullptr);
+    EXPECT_NE(hub().find_text("Stok menipis: "), nullptr);
+    EXPECT_NE(hub().find_text("Pindah berhasil!"), nullptr);
+    game->_show_prep();
+    EXPECT_EQ(hub().find_text("Pindah berhasil!"), nullptr) << "the note shows once";
+}
+
+TEST_F(ScreenFixture, SettingsLanguageSoundAndTheTwoPressReset) {
+    choose_seller();
+    game->_finish_tutorial();
+    svc->state.money = 777;
+    game->_show_settings();
+    const Entry* id_button = hub().find_text("Bahasa Indonesia");
+    ASSERT_NE(id_button, nullptr);
+    EXPECT_FALSE(id_button->enabled) << "the language in use cannot be pressed";
+    ASSERT_TRUE(press("English"));
+    EXPECT_EQ(svc->state.settings["lang"], "en");
+    EXPECT_NE(hub().find_text("Settings"), nullptr) << "the screen is rebuilt in English";
+    EXPECT_EQ(hub().find_text("Pengaturan"), nullptr);
+    ASSERT_TRUE(press("Bahasa Indonesia"));
+
+    ASSERT_TRUE(press("Hapus Semua Progres"));
+    EXPECT_NE(hub().find_text("Yakin?"), nullptr);
+    EXPECT_EQ(svc->state.money, 777) << "one press only arms the reset";
+    ASSERT_TRUE(press("Kembali"));
+    game->_show_settings();
+    ASSERT_TRUE(press("Hapus Semua Progres"));
+    EXPECT_EQ(svc->state.money, 777) << "leaving the settings disarmed it";
+    ASSERT_TRUE(press("Yakin?"));
+    EXPECT_EQ(svc->state.money, GameState::START_MONEY);
+    EXPECT_NE(hub().find_text("Pilih penjualnya:"), nullptr);
+}
+
+TEST_F(ScreenFixture, SlidersSaveOnRelease) {
+    choose_seller();
+    game->_show_settings();
+    const auto sliders = hub().all(Entry::Kind::Slider);
+    ASSERT_EQ(sliders.size(), 2u);
+    EXPECT_DOUBLE_EQ(sliders[0]->value, 0.6);
+    game->activate(game->prep_overlay, sliders[0]->action, 0.25);
+    EXPECT_DOUBLE_EQ(svc->state.settings["music"].get<double>(), 0.25);
+    game->release(game->prep_overlay, sliders[0]->action, 0.3);
+    GameState loaded;
+    SaveManager reader(loaded, svc->data);
+    reader.set_paths(dir->path() + "/save");
+    ASSERT_TRUE(reader.load_game());
+    EXPECT_DOUBLE_EQ(loaded.settings["music"].get<double>(), 0.3);
+}
+
+TEST_F(ScreenFixture, SoundToggle) {
+    svc->state.settings["music"] = 0.0;
+    svc->state.settings["sfx"] = 0.5;
+    game->_toggle_sound();
+    EXPECT_EQ(svc->state.settings["sfx"], 0.0);
+    EXPECT_EQ(svc->state.settings["music"], 0.0);
+    game->_toggle_sound();
+    EXPECT_EQ(svc->state.settings["sfx"], 1.0);
+    EXPECT_EQ(svc->state.settings["music"], 0.6);
+}
+
+TEST_F(ScreenFixture, BackButtonInItsOrder) {
+    choose_seller();
+    game->_finish_tutorial();
+    game->_show_tutorial(2);
+    EXPECT_TRUE(game->back_pressed());
+    EXPECT_TRUE(game->_at_prep_home) << "from a menu the back button returns to the hub";
+
+    game->_start_day();
+    game->_show_bag();
+    EXPECT_TRUE(game->paused);
+    EXPECT_TRUE(game->back_pressed());
+    EXPECT_FALSE(game->bag_overlay.visible) << "the bag closes first";
+    EXPECT_FALSE(game->paused);
+    game->back_pressed();
+    EXPECT_TRUE(game->pause_overlay.visible);
+    game->_pause();  // a second pause does not stack
+    game->back_pressed();
+    EXPECT_FALSE(game->pause_overlay.visible);
+    EXPECT_FALSE(game->paused);
+    // Bag over pause: closing the bag leaves the game paused.
+    game->_pause();
+    game->_show_bag();
+    game->_close_bag();
+    EXPECT_TRUE(game->paused);
+    ASSERT_TRUE(press("Lanjut Jualan", &game->pause_overlay));
+    EXPECT_FALSE(game->paused);
+
+    game->_end_day();
+    EXPECT_TRUE(game->summary_overlay.visible);
+    EXPECT_TRUE(game->back_pressed());
+    EXPECT_TRUE(game->_at_prep_home);
+    bool quit = false;
+    QObject::connect(game.get(), &Main::quit_requested, [&] { quit = true; });
+    EXPECT_FALSE(game->back_pressed()) << "on the hub the back button saves and quits";
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(ScreenFixture, SummaryLinesAndRankNews) {
+    choose_seller();
+    game->_finish_tutorial();
+    game->_start_day();
+    game->_end_day();
+    const Entry& sum = game->summary_overlay.body;
+    EXPECT_NE(sum.find_text("Tutup Seblak - Hari 1"), nullptr);
+    EXPECT_NE(sum.find_text("Kepuasan: 0%   Popularitas: +0"), nullptr);
+    EXPECT_EQ(sum.find_text("Gaji karyawan"), nullptr) << "settlement lines with 0 are left out";
+    EXPECT_EQ(sum.find_text("NAIK PERINGKAT"), nullptr) << "the first summary only records the rank";
+    const int first = svc->state.rank_seen;
+    EXPECT_GT(first, 0);
+    // A much better rank is announced once.
+    game->_on_summary_next();
+    svc->state.fame = 100000;
+    game->_start_day();
+    game->_end_day();
+    EXPECT_NE(game->summary_overlay.body.find_text("NAIK PERINGKAT! Sekarang #1"), nullptr);
+    game->_on_summary_next();
+    game->_start_day();
+    game->_end_day();
+    EXPECT_EQ(game->summary_overlay.body.find_text("NAIK PERINGKAT"), nullptr);
+}
+
+TEST_F(ScreenFixture, RankingTableHighlightsThePlayer) {
+    choose_seller();
+    game->_show_ranking();
+    EXPECT_NE(hub().find_text("Peringkat Seblak Jakarta"), nullptr);
+    const Entry* me = hub().find_text("Seblakmu");
+    ASSERT_NE(me, nullptr);
+    EXPECT_NE(hub().find_text("Kalahkan "), nullptr);
+    EXPECT_TRUE(game->back_pressed());
+    EXPECT_TRUE(game->_at_prep_home);
+}
