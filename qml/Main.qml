@@ -2,18 +2,22 @@ import QtQuick
 import QtQuick.Window
 import Lumbaroka
 
-// The game window: a 1920×1080 logical canvas, scaled uniformly to the window and centred.
+// The game window: the classic screen on a 1920×1080 logical canvas, scaled uniformly to the
+// window and centred. The HUD runs along the top; the customers, the feedback line and the
+// cooking station fill the left; the stall picture, the market panel and the quests the right.
+// The four overlays lie above everything.
 Window {
     id: win
-    required property AppModel game
+    required property GameScreen game
     width: 1280
     height: 720
     visible: true
-    color: "#1b1210"
-    title: game.title
+    color: "#120b08"
+    title: "Lumbaroka"
 
     Item {
         id: canvas
+        objectName: "canvas"
         width: 1920
         height: 1080
         anchors.centerIn: parent
@@ -22,36 +26,158 @@ Window {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#3e2218" }
-                GradientStop { position: 1.0; color: "#1b1210" }
+                GradientStop { position: 0.0; color: "#2e1a12" }
+                GradientStop { position: 1.0; color: "#1b110c" }
             }
         }
 
         Column {
-            anchors.centerIn: parent
-            spacing: 28
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Lumbaroka"
-                color: "#ffb74d"
-                font.family: game.heading_family
-                font.weight: Font.ExtraBold
-                font.pixelSize: 120
+            id: screen
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 14
+
+            // ---- the HUD line
+            Item {
+                id: hud
+                width: parent.width
+                height: 64
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 40
+                    Repeater {
+                        model: [win.game.hud_day, win.game.hud_level, win.game.hud_money, win.game.hud_fame, win.game.hud_time]
+                        Text {
+                            text: modelData
+                            color: "#fff3e0"
+                            font.family: win.game.heading_family
+                            font.weight: Font.ExtraBold
+                            font.pixelSize: 32
+                            style: Text.Outline
+                            styleColor: "#2b1a14"
+                        }
+                    }
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 14
+                    visible: win.game.in_service
+                    GameButton {
+                        objectName: "bagButton"
+                        width: 150; height: 64
+                        text: win.game.bag_text
+                        icon: win.game.icon_url("ui_bag")
+                        iconSize: 40
+                        size: 26
+                        face: "#6d4c41"
+                        fontFamily: win.game.heading_family
+                        onClicked: win.game.open_bag()
+                    }
+                    GameButton {
+                        objectName: "pauseButton"
+                        width: 84; height: 64
+                        text: "II"
+                        size: 30
+                        face: "#6d4c41"
+                        fontFamily: win.game.heading_family
+                        onClicked: win.game.pause()
+                    }
+                }
             }
+
+            // ---- the main area
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 60
-                Repeater {
-                    model: [game.day_text, game.money_text, game.level_text]
+                width: parent.width
+                height: parent.height - hud.height - parent.spacing
+                spacing: 18
+
+                Column {
+                    id: left
+                    width: parent.width - right.width - parent.spacing
+                    height: parent.height
+                    spacing: 10
+                    Loader {
+                        id: customerRow
+                        objectName: "customerRow"
+                        width: parent.width
+                        height: 330
+                        Component.onCompleted: setSource("CustomerRow.qml", { game: win.game })
+                        onLoaded: if ("cards" in item) item.cards = Qt.binding(function() { return win.game.cards })
+                    }
                     Text {
-                        text: modelData
-                        color: "#fff3e0"
-                        font.family: game.body_family
+                        id: feedback
+                        objectName: "feedback"
+                        width: parent.width
+                        height: 76
+                        text: win.game.feedback
+                        color: "#ffcc80"
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.family: win.game.body_family
                         font.weight: Font.DemiBold
-                        font.pixelSize: 56
+                        font.pixelSize: 28
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    Loader {
+                        objectName: "stationView"
+                        width: parent.width
+                        height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
+                        Component.onCompleted: setSource("CookingStationView.qml", { game: win.game, station: win.game.station })
+                        onLoaded: win.game.bind_views(item)
+                    }
+                }
+
+                Column {
+                    id: right
+                    width: 560
+                    height: parent.height
+                    spacing: 12
+                    Loader {
+                        id: stallPicture
+                        objectName: "stallPicture"
+                        width: parent.width
+                        height: 340
+                        Component.onCompleted: setSource("IsoStallPanel.qml", { game: win.game })
+                        onLoaded: win.game.bind_views(item)
+                    }
+                    Rectangle {
+                        id: pasarPanel
+                        objectName: "pasarPanel"
+                        width: parent.width
+                        height: parent.height - stallPicture.height - parent.spacing
+                        visible: win.game.pasar.visible === true
+                        color: "#1b3a1f"
+                        radius: 18
+                        Flickable {
+                            anchors.fill: parent
+                            anchors.margins: 14
+                            contentHeight: pasarBody.implicitHeight
+                            clip: true
+                            EntryView {
+                                id: pasarBody
+                                availableWidth: parent.width
+                                game: win.game
+                                overlay: "pasar"
+                                entry: win.game.pasar.body
+                            }
+                        }
+                    }
+                    Loader {
+                        objectName: "questPanel"
+                        visible: !pasarPanel.visible
+                        width: parent.width
+                        height: parent.height - stallPicture.height - parent.spacing
+                        Component.onCompleted: setSource("QuestPanel.qml", { game: win.game, quests: win.game.quest_list })
                     }
                 }
             }
         }
+
+        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.game.prep }
+        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.game.summary }
+        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.game.pause_menu }
+        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.game.bag }
     }
 }

@@ -1,16 +1,17 @@
-// The game's entry point: builds the services in their order, loads the save (or starts and
-// saves a new game) and opens the window.
-#include <QElapsedTimer>
+// The game's entry point: the application, then the services in their order, the game screen's
+// controller (which loads the save or starts a new game), and the window.
 #include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "app_model.h"
-#include "services/i18n.h"
+#include "game/main.h"
+#include "game/quest_list.h"
+#include "game_screen.h"
 #include "services/services.h"
 
 namespace {
@@ -35,37 +36,36 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMBAROKA_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/lumbaroka.png")));
 
+    // The services come after the application: the sound service looks for a display.
     Services svc;
-    if (!svc.saves.load_game()) {
-        svc.state.reset_new_game();
-        svc.saves.delete_save();
-        svc.saves.save_game();
-    }
-    i18n::set_language(svc.state.lang());
+    Main game(svc);
+    game.start();
 
     // The automatic save when the app goes to the background (outside a service day).
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&svc](Qt::ApplicationState s) {
         if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) svc.saves.on_app_paused();
     });
 
-    AppModel model(svc);
+    GameScreen screen(svc, game);
+    QuestList quests(svc);
+    screen.set_quest_list(&quests);
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&model)}});
+    engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&screen)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (window) {
-        // ... and when the player closes the window.
-        window->installEventFilter(new CloseWatcher(svc, window));
-        // LUMBAROKA_FIRST_FRAME_EXIT=1: print the time to the first drawn frame and quit (start-up benchmark).
-        if (qEnvironmentVariableIntValue("LUMBAROKA_FIRST_FRAME_EXIT") == 1) {
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start] {
-                std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
-                std::fflush(stdout);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-            }, Qt::SingleShotConnection);
-        }
+    if (!window) return 1;
+    window->installEventFilter(new CloseWatcher(svc, window));
+    screen.attach(window);
+    // LUMBAROKA_FIRST_FRAME_EXIT=1: print the time to the first drawn frame and quit (start-up benchmark).
+    if (qEnvironmentVariableIntValue("LUMBAROKA_FIRST_FRAME_EXIT") == 1) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start] {
+            std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }, Qt::SingleShotConnection);
     }
     return app.exec();
 }

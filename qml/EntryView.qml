@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// Draws one entry of a menu tree (and its children): columns, rows, grids, labels, buttons,
+// tiles, sliders, switches and pictures. What each entry does is decided by the game; this view
+// only reports which entry the player pressed.
+Item {
+    id: root
+    property var entry: ({})
+    property string overlay: ""
+    property var game
+    property real availableWidth: 1100
+    readonly property string kind: entry && entry.kind ? entry.kind : "column"
+
+    implicitWidth: loader.item ? loader.item.implicitWidth : 0
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    width: availableWidth
+
+    function press() { root.game.activate(root.overlay, root.entry.action, 0) }
+
+    Loader {
+        id: loader
+        width: root.width
+        sourceComponent: {
+            switch (root.kind) {
+            case "row": return rowC
+            case "grid": return gridC
+            case "label": return labelC
+            case "button": return buttonC
+            case "tile": return tileC
+            case "slider": return sliderC
+            case "switch": return switchC
+            case "image": return imageC
+            default: return columnC
+            }
+        }
+    }
+
+    Component {
+        id: columnC
+        Rectangle {
+            color: root.entry.face ? root.entry.face : "transparent"
+            radius: root.entry.face ? 14 : 0
+            border.width: root.entry.border ? 3 : 0
+            border.color: root.entry.border ? root.entry.border : "transparent"
+            implicitWidth: Math.max(root.entry.min_width, col.implicitWidth + (root.entry.face ? 16 : 0))
+            implicitHeight: root.entry.step > 1 ? Math.min(col.implicitHeight, root.entry.min_height)
+                                                : col.implicitHeight + (root.entry.face ? 16 : 0)
+            width: root.width
+            clip: root.entry.step > 1
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: root.entry.face ? 8 : 0
+                contentHeight: col.implicitHeight
+                interactive: contentHeight > height
+                flickableDirection: Flickable.VerticalFlick
+                Column {
+                    id: col
+                    width: parent.width
+                    spacing: root.entry.step > 1 ? 4 : 14
+                    Repeater {
+                        model: root.entry.children
+                        delegate: Loader {
+                            width: col.width
+                            source: "EntryView.qml"
+                            onLoaded: {
+                                item.game = root.game
+                                item.overlay = root.overlay
+                                item.availableWidth = Qt.binding(function() { return col.width })
+                                item.entry = modelData
+                            }
+                            height: item ? item.implicitHeight : 0
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: rowC
+        Rectangle {
+            color: root.entry.face ? root.entry.face : "transparent"
+            radius: root.entry.face ? 10 : 0
+            implicitHeight: Math.max(row.implicitHeight, root.entry.face ? 54 : 0)
+            width: root.width
+            RowLayout {
+                id: row
+                anchors.fill: parent
+                anchors.leftMargin: root.entry.face ? 16 : 0
+                anchors.rightMargin: root.entry.face ? 16 : 0
+                spacing: 14
+                Repeater {
+                    model: root.entry.children
+                    delegate: Loader {
+                        source: "EntryView.qml"
+                        Layout.fillWidth: modelData.share || modelData.kind === "slider"
+                        Layout.preferredWidth: modelData.share ? 100 : (item ? item.implicitWidth : 0)
+                        Layout.preferredHeight: item ? item.implicitHeight : 0
+                        onLoaded: {
+                            item.game = root.game
+                            item.overlay = root.overlay
+                            item.entry = modelData
+                            item.availableWidth = Qt.binding(function() { return width })
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: gridC
+        Flow {
+            width: root.width
+            spacing: root.entry.columns === 5 ? 12 : 8
+            readonly property real cell: (width - spacing * (root.entry.columns - 1)) / Math.max(1, root.entry.columns)
+            Repeater {
+                model: root.entry.children
+                delegate: Loader {
+                    width: parent.cell
+                    source: "EntryView.qml"
+                    height: item ? item.implicitHeight : 0
+                    onLoaded: {
+                        item.game = root.game
+                        item.overlay = root.overlay
+                        item.availableWidth = Qt.binding(function() { return width })
+                        item.entry = modelData
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: labelC
+        Text {
+            width: root.width
+            text: root.entry.text
+            color: root.entry.color
+            wrapMode: Text.WordWrap
+            font.pixelSize: root.entry.size
+            font.family: root.entry.heading ? root.game.heading_family : root.game.body_family
+            font.weight: root.entry.heading ? Font.ExtraBold : Font.DemiBold
+            style: root.entry.heading ? Text.Outline : Text.Normal
+            styleColor: "#2b1a14"
+            horizontalAlignment: root.entry.share ? Text.AlignRight : Text.AlignLeft
+        }
+    }
+    Component {
+        id: buttonC
+        GameButton {
+            width: root.width
+            implicitHeight: root.entry.hero ? 150 : Math.max(root.entry.min_height, 88)
+            text: root.entry.text
+            size: root.entry.size
+            enabled: root.entry.enabled
+            face: root.entry.face ? root.entry.face : "#d84315"
+            icon: root.entry.icon
+            iconSize: root.entry.hero ? 128 : 48
+            fontFamily: root.game.heading_family
+            onClicked: root.press()
+        }
+    }
+    Component {
+        id: tileC
+        Item {
+            width: root.width
+            implicitWidth: root.entry.min_width
+            implicitHeight: Math.max(root.entry.min_height, tileText.implicitHeight + tileIcon.height + 40)
+            Rectangle {
+                anchors.fill: parent
+                radius: 18
+                color: !root.entry.enabled ? "#3a2c26" : (tileMouse.pressed ? "#8d4a2a" : (tileMouse.containsMouse ? "#7a4028" : "#6d3a22"))
+                border.width: 2
+                border.color: root.entry.enabled ? "#ffb74d" : "#5d4037"
+                opacity: root.entry.enabled ? 1 : 0.6
+            }
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 20
+                spacing: 8
+                Image {
+                    id: tileIcon
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: root.entry.icon
+                    visible: root.entry.icon !== ""
+                    height: root.entry.min_height >= 230 ? 110 : 92
+                    width: Math.min(140, height)
+                    sourceSize.width: 192
+                    sourceSize.height: 192
+                    fillMode: Image.PreserveAspectFit
+                    opacity: root.entry.enabled ? 1 : 0.5
+                }
+                Text {
+                    id: tileText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.entry.text
+                    color: root.entry.enabled ? "#fff3e0" : "#9e9e9e"
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: root.entry.size
+                    font.family: root.game.heading_family
+                    font.weight: Font.ExtraBold
+                }
+            }
+            MouseArea {
+                id: tileMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: root.entry.enabled
+                onClicked: root.press()
+            }
+        }
+    }
+    Component {
+        id: sliderC
+        Slider {
+            width: root.width
+            implicitWidth: 500
+            implicitHeight: 64
+            from: root.entry.minimum
+            to: root.entry.maximum
+            stepSize: root.entry.step
+            value: root.entry.value
+            onMoved: root.game.activate(root.overlay, root.entry.action, value)
+            onPressedChanged: if (!pressed) root.game.release(root.overlay, root.entry.action, value)
+        }
+    }
+    Component {
+        id: switchC
+        Switch {
+            width: root.width
+            implicitHeight: 72
+            text: root.entry.text
+            checked: root.entry.on
+            font.pixelSize: 30
+            font.family: root.game.body_family
+            onToggled: root.game.activate(root.overlay, root.entry.action, checked ? 1 : 0)
+            contentItem: Text {
+                text: parent.text
+                font: parent.font
+                color: "#fff3e0"
+                leftPadding: parent.indicator.width + 16
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+    Component {
+        id: imageC
+        Item {
+            width: root.width
+            implicitHeight: root.entry.min_height
+            Image {
+                anchors.centerIn: parent
+                source: root.entry.icon
+                height: root.entry.min_height
+                width: height
+                sourceSize.width: 192
+                sourceSize.height: 192
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    }
+}

@@ -1,0 +1,185 @@
+#include "game_screen.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "iso_stall_view.h"
+#include "services/i18n.h"
+#include "wok_view.h"
+#include "services/services.h"
+
+namespace {
+const char* kind_name(Entry::Kind k) {
+    switch (k) {
+    case Entry::Kind::Column: return "column";
+    case Entry::Kind::Row: return "row";
+    case Entry::Kind::Grid: return "grid";
+    case Entry::Kind::Label: return "label";
+    case Entry::Kind::Button: return "button";
+    case Entry::Kind::Tile: return "tile";
+    case Entry::Kind::Slider: return "slider";
+    case Entry::Kind::Switch: return "switch";
+    case Entry::Kind::Image: return "image";
+    }
+    return "column";
+}
+// The longest frame the game takes in one step; a longer gap (a stall of the machine) is cut.
+constexpr double MAX_FRAME = 0.1;
+}  // namespace
+
+GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObject(parent), _svc(services), _game(game) {
+    _heading = _svc.data.heading_font().family();
+    _body = _svc.data.body_font().family();
+    connect(&_game, &Main::hud_changed, this, &GameScreen::hud_changed);
+    connect(&_game, &Main::feedback_changed, this, &GameScreen::feedback_changed);
+    connect(&_game, &Main::phase_changed, this, &GameScreen::phase_changed);
+    connect(&_game, &Main::overlays_changed, this, &GameScreen::overlays_changed);
+    connect(&_game, &Main::cards_changed, this, &GameScreen::cards_changed);
+    connect(&_game, &Main::language_changed, this, [this] {
+        emit language_changed();
+        emit hud_changed();
+    });
+    connect(&_game, &Main::quit_requested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The app going to the background or losing focus pauses a service day.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            if (s != Qt::ApplicationActive) _game.app_deactivated();
+            _clock_reset = true;
+        });
+}
+
+void GameScreen::attach(QQuickWindow* window) {
+    _window = window;
+    window->installEventFilter(this);
+    connect(window, &QQuickWindow::afterAnimating, this, &GameScreen::_on_window_frame);
+    connect(window, &QWindow::activeChanged, this, [this] {
+        if (_window && !_window->isActive()) _game.app_deactivated();
+        _clock_reset = true;
+    });
+    window->update();
+}
+
+void GameScreen::_on_window_frame() {
+    double delta = 0;
+    if (_clock_reset || !_clock.isValid()) {
+        _clock.start();
+        _clock_reset = false;
+    } else {
+        delta = double(_clock.nsecsElapsed()) * 1e-9;
+        _clock.restart();
+    }
+    frame(std::min(delta, MAX_FRAME));
+    if (_window) _window->update();  // keep frames coming: the game is never idle
+}
+
+void GameScreen::frame(double delta) {
+    if (_game.paused) {
+        _clock_reset = true;  // the first frame after a pause must not carry the paused time
+        return;
+    }
+    _game._process(delta);
+    emit ticked(delta);
+}
+
+bool GameScreen::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Back) {
+            back();
+            return true;
+        }
+    }
+    return QObject::eventFilter(obj, e);
+}
+
+void GameScreen::bind_views(QObject* root) {
+    if (!root) return;
+    QList<WokView*> woks = root->findChildren<WokView*>();
+    if (auto* w = qobject_cast<WokView*>(root)) woks << w;
+    for (WokView* w : woks) {
+        if (!w->station()) w->set_station(&_game.station);
+        connect(this, &GameScreen::ticked, w, &WokView::tick, Qt::UniqueConnection);
+    }
+    QList<IsoStallView*> stalls = root->findChildren<IsoStallView*>();
+    if (auto* v = qobject_cast<IsoStallView*>(root)) stalls << v;
+    for (IsoStallView* v : stalls) {
+        if (auto* iso = dynamic_cast<IsoStall*>(_game.stall.get())) v->set_stall(iso, &_svc.state, &_svc.data);
+        v->set_fonts(_svc.data.heading_font(), _svc.data.body_font());
+        connect(this, &GameScreen::ticked, v, &IsoStallView::tick, Qt::UniqueConnection);
+    }
+}
+
+bool GameScreen::back() {
+    const bool stays = _game.back_pressed();
+    _clock_reset = true;
+    return stays;
+}
+
+QString GameScreen::bag_text() const { return i18n::qtr("Tas"); }
+
+QList<QObject*> GameScreen::cards() const {
+    QList<QObject*> out;
+    for (const auto& c : _game.cards) out << c.get();
+    return out;
+}
+
+QString GameScreen::icon_url(const QString& id) const {
+    const QString path = _svc.data.icon_path(id.toStdString());
+    if (path.isEmpty() || !QFile::exists(path)) return QString();
+    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
+}
+
+Overlay* GameScreen::_find(const QString& name) {
+    for (Overlay* o : {&_game.prep_overlay, &_game.summary_overlay, &_game.pause_overlay, &_game.bag_overlay,
+                       &_game.pasar_panel})
+        if (QString::fromStdString(o->name) == name) return o;
+    return nullptr;
+}
+
+void GameScreen::activate(const QString& overlay, int action, double value) {
+    if (Overlay* o = _find(overlay)) _game.activate(*o, action, value);
+    _clock_reset = true;  // a screen change may have taken a while
+}
+
+void GameScreen::release(const QString& overlay, int action, double value) {
+    if (Overlay* o = _find(overlay)) _game.release(*o, action, value);
+}
+
+QVariantMap GameScreen::_entry(const Entry& e) const {
+    QVariantMap m;
+    m["kind"] = kind_name(e.kind);
+    m["text"] = QString::fromStdString(e.text);
+    m["size"] = e.size;
+    m["color"] = QString::fromStdString(e.color);
+    m["heading"] = e.heading;
+    m["enabled"] = e.enabled;
+    m["icon"] = e.icon.empty() ? QString() : icon_url(QString::fromStdString(e.icon));
+    m["hero"] = e.hero;
+    m["share"] = e.share;
+    m["face"] = QString::fromStdString(e.face);
+    m["border"] = QString::fromStdString(e.border);
+    m["min_width"] = e.min_width;
+    m["min_height"] = e.min_height;
+    m["columns"] = e.columns;
+    m["value"] = e.value;
+    m["minimum"] = e.minimum;
+    m["maximum"] = e.maximum;
+    m["step"] = e.step;
+    m["on"] = e.on;
+    m["action"] = e.action;
+    QVariantList children;
+    for (const auto& c : e.children) children << _entry(*c);
+    m["children"] = children;
+    return m;
+}
+
+QVariantMap GameScreen::_overlay(const Overlay& o) const {
+    QVariantMap m;
+    m["name"] = QString::fromStdString(o.name);
+    m["visible"] = o.visible;
+    m["revision"] = o.revision;
+    m["body"] = _entry(o.body);
+    return m;
+}
