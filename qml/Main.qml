@@ -102,7 +102,7 @@ Window {
                         objectName: "customerRow"
                         width: parent.width
                         height: 330
-                        Component.onCompleted: setSource("CustomerRow.qml", { game: win.game })
+                        Component.onCompleted: setSource("CustomerRow.qml", { heading_family: win.game.heading_family, body_family: win.game.body_family })
                         onLoaded: if ("cards" in item) item.cards = Qt.binding(function() { return win.game.cards })
                     }
                     Text {
@@ -124,7 +124,7 @@ Window {
                         objectName: "stationView"
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        Component.onCompleted: setSource("CookingStationView.qml", { game: win.game, station: win.game.station })
+                        Component.onCompleted: setSource("CookingStationView.qml", { station: win.game.station, heading_family: win.game.heading_family, body_family: win.game.body_family })
                         onLoaded: win.game.bind_views(item)
                     }
                 }
@@ -169,7 +169,7 @@ Window {
                         visible: !pasarPanel.visible
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        Component.onCompleted: setSource("QuestPanel.qml", { game: win.game, quests: win.game.quest_list })
+                        Component.onCompleted: setSource("QuestPanel.qml", { quests: win.game.quest_list, heading_family: win.game.heading_family, body_family: win.game.body_family })
                     }
                 }
             }
