@@ -1,0 +1,315 @@
+import QtQuick
+import Lumbaroka
+
+// The cooking station's classic layout. Left: the drawn wok and, under it, the style choices.
+// Right, top to bottom: the topping tray, the chili and cook controls with the spice label, the
+// drinks row, the bowl summary and the wok cards. Toppings and chili can be tapped or dragged onto
+// the wok (DragController follows one pointer by its id); while the seller is away an overlay
+// covers everything and takes every press.
+Item {
+    id: view
+    required property var station  // a CookingStation
+    property string heading_family: "Nunito"
+    property string body_family: "Nunito"
+    readonly property alias wok_view: wok_view
+    readonly property alias drag: drag
+    property real wok_width: 430  // the classic wok view is at least this wide
+    readonly property int topping_count: station ? station.topping_controls.length : 0
+    readonly property bool small_tray: topping_count > 6
+    readonly property var labels: station ? station.labels : ({})
+
+    implicitWidth: 1320
+    implicitHeight: 620
+
+    // where a tapped ingredient flies from: the centre of its control, in the wok view's frame
+    function tap_origin(id, control) {
+        if (wok_view.tap_from)
+            wok_view.tap_from(id, wok_view.mapFromItem(control, control.width / 2, control.height / 2))
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: "#2a1a12"
+        border.width: 2
+        border.color: "#4e342e"
+    }
+
+    DragController {
+        id: drag
+        objectName: "drag_controller"
+        anchors.fill: parent
+        station: view.station
+        wok: wok_view
+        z: 1
+
+        Row {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 18
+
+            // ---- left: the wok and the styles
+            Column {
+                id: left
+                width: view.wok_width
+                height: parent.height
+                spacing: 10
+                WokView {
+                    id: wok_view
+                    objectName: "wok_view"
+                    station: view.station
+                    width: parent.width
+                    height: parent.height - (styles.visible ? styles.height + parent.spacing : 0)
+                }
+                Row {
+                    id: styles
+                    visible: view.station ? view.station.styles_visible : false
+                    spacing: 8
+                    height: 60
+                    Repeater {
+                        model: view.station ? view.station.style_choices.length : 0
+                        CookingStationViewButton {
+                            required property int index
+                            readonly property var info: view.station.style_choices[index] || ({})
+                            width: (left.width - 8 * (view.station.style_choices.length - 1)) /
+                                   view.station.style_choices.length
+                            height: 60
+                            text: info.name || ""
+                            face: "#8d6e63"
+                            lit: info.on || false
+                            family: view.heading_family
+                            text_px: 22
+                            onClicked: view.station.choose_style(info.id)
+                        }
+                    }
+                }
+            }
+
+            // ---- right: the tray and everything else
+            Column {
+                id: right
+                width: parent.width - left.width - parent.spacing
+                height: parent.height
+                spacing: 10
+
+                Flow {
+                    id: tray
+                    objectName: "tray"
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        model: view.topping_count
+                        CookingStationViewDragButton {
+                            required property int index
+                            readonly property var info: view.station.topping_controls[index] || ({})
+                            objectName: "topping_" + (info.id || "")
+                            width: view.small_tray ? 150 : 190
+                            height: view.small_tray ? 62 : 72
+                            text: info.text || ""
+                            icon_id: info.icon || ""
+                            icon_px: 40
+                            face: info.color || "#ffcc80"
+                            lit: info.on || false
+                            enabled: info.enabled !== false
+                            family: view.body_family
+                            text_px: view.small_tray ? 16 : 19
+                            wrap: true
+                            leftPadding: 8
+                            rightPadding: 8
+                            drag_payload: info.payload || ({})
+                            onTapped: {
+                                if (!lit) view.tap_origin(info.id, this)
+                                view.station.toggle_topping(info.id, !lit)
+                            }
+                        }
+                    }
+                }
+
+                Row {  // chili, spice, cook, reset
+                    id: controls
+                    width: parent.width
+                    height: 66
+                    spacing: 10
+                    CookingStationViewDragButton {
+                        id: chili
+                        objectName: "chili_button"
+                        width: 200
+                        height: parent.height
+                        text: view.labels.chili || ""
+                        icon_id: "cabai"
+                        icon_px: 40
+                        face: "#c62828"
+                        dim_when_off: false
+                        drag_blocked: false
+                        enabled: view.station ? view.station.chili_enabled : false
+                        family: view.heading_family
+                        text_px: 22
+                        drag_payload: ({ "kind": "chili" })
+                        onTapped: {
+                            view.tap_origin("chili", this)
+                            view.station.tap_chili()
+                        }
+                    }
+                    CookingStationViewButton {
+                        width: 70
+                        height: parent.height
+                        text: view.labels.chili_minus || "-1"
+                        face: "#8e3b2f"
+                        enabled: view.station ? view.station.chili_minus_enabled : false
+                        family: view.heading_family
+                        onClicked: view.station.remove_chili()
+                    }
+                    Text {
+                        width: 150
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignHCenter
+                        text: view.station ? view.station.spice_text : ""
+                        color: view.station ? view.station.spice_color : "#fff3e0"
+                        font.family: view.heading_family
+                        font.weight: Font.ExtraBold
+                        font.pixelSize: 26
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 16
+                    }
+                    Item {
+                        width: Math.max(0, controls.width - 200 - 70 - 150 - cook.width - reset.width - 5 * 10)
+                        height: 1
+                    }
+                    CookingStationViewButton {
+                        id: cook
+                        objectName: "cook_button"
+                        width: 170
+                        height: parent.height
+                        text: view.labels.cook || ""
+                        icon_id: "ui_cook"
+                        icon_px: 38
+                        face: "#2e7d32"
+                        enabled: view.station ? view.station.cook_enabled : false
+                        family: view.heading_family
+                        onClicked: view.station.cook()
+                    }
+                    CookingStationViewButton {
+                        id: reset
+                        width: 130
+                        height: parent.height
+                        text: view.labels.clear || ""
+                        face: "#6d4c41"
+                        enabled: view.station ? view.station.clear_enabled : false
+                        family: view.heading_family
+                        onClicked: view.station.clear_builder()
+                    }
+                }
+
+                Row {  // drinks
+                    visible: view.station ? view.station.drinks_visible : false
+                    spacing: 10
+                    height: 60
+                    Text {
+                        height: 60
+                        verticalAlignment: Text.AlignVCenter
+                        text: view.labels.drinks || ""
+                        color: "#ffcc80"
+                        font.family: view.heading_family
+                        font.weight: Font.ExtraBold
+                        font.pixelSize: 24
+                    }
+                    Repeater {
+                        model: view.station ? view.station.drink_choices.length : 0
+                        CookingStationViewButton {
+                            required property int index
+                            readonly property var info: view.station.drink_choices[index] || ({})
+                            width: info.id ? 150 : 100
+                            height: 60
+                            text: info.id ? "" : (info.name || "")
+                            icon_id: info.icon || ""
+                            icon_px: 44
+                            face: info.id ? "#4fc3f7" : "#78909c"
+                            lit: info.on || false
+                            dim_when_off: true
+                            family: view.heading_family
+                            text_px: 20
+                            onClicked: view.station.choose_drink(info.id)
+                        }
+                    }
+                }
+
+                Text {  // the bowl summary
+                    objectName: "summary"
+                    width: parent.width
+                    text: view.station ? view.station.summary_text : ""
+                    color: view.station ? view.station.summary_color : "#ffcc80"
+                    font.family: view.body_family
+                    font.weight: Font.DemiBold
+                    font.pixelSize: 23
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+
+                Item {  // the wok cards, at the bottom
+                    width: parent.width
+                    height: parent.height - y
+                    Row {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        spacing: 12
+                        Repeater {
+                            model: view.station && view.station.wok_cards_visible ? view.station.wok_count : 0
+                            WokCard {
+                                required property int index
+                                station: view.station
+                                wok_index: index
+                                width: Math.min(440, (right.width - 12 * (view.station.wok_count - 1)) /
+                                                     Math.max(1, view.station.wok_count))
+                                heading_family: view.heading_family
+                                body_family: view.body_family
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // the ingredient under the finger, 40 pixels above it so the finger does not hide it
+        Image {
+            objectName: "drag_ghost"
+            visible: drag.ghost_visible
+            source: drag.ghost_icon !== "" ? "qrc:/assets/icons/" + drag.ghost_icon + ".png" : ""
+            width: 130
+            height: 130
+            x: drag.ghost_center.x - width / 2
+            y: drag.ghost_center.y - height / 2
+            sourceSize: Qt.size(260, 260)
+            opacity: 0.92
+            z: 100
+            enabled: false
+        }
+    }
+
+    // the seller is away from the stove: the woks keep cooking, nothing else can be done
+    Rectangle {
+        objectName: "away_overlay"
+        anchors.fill: parent
+        visible: view.station ? view.station.away : false
+        color: "#99000000"
+        radius: 24
+        z: 10
+        MultiPointTouchArea {
+            anchors.fill: parent
+            mouseEnabled: true
+        }
+        Text {
+            anchors.centerIn: parent
+            width: parent.width * 0.7
+            text: view.station ? view.station.away_text : ""
+            color: "#fff3e0"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: view.heading_family
+            font.weight: Font.ExtraBold
+            font.pixelSize: 36
+            style: Text.Outline
+            styleColor: "#000000"
+        }
+    }
+}

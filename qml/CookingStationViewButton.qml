@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A raised, flat button of the service screen: a rounded face in `face`, a darker bottom edge
+// that shrinks while pressed, lighter when hovered, much darker with faded text when disabled.
+// `lit` paints it as a chosen toggle: its colour bright, a 4-pixel white border and black text.
+Button {
+    id: btn
+    property color face: "#6d4c41"
+    property bool lit: false          // a toggle that is on
+    property bool dim_when_off: false // toggles show a dark version of their colour while off
+    property string icon_id: ""
+    property int icon_px: 40
+    property string family: "Nunito"
+    property int text_px: 26
+    property bool wrap: false         // long labels take two lines instead of an ellipsis
+    readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
+
+    font.family: family
+    font.weight: Font.ExtraBold
+    font.pixelSize: text_px
+    hoverEnabled: true
+    padding: 8
+    leftPadding: 12
+    rightPadding: 12
+
+    readonly property color shown_face: {
+        if (!enabled) return Qt.darker(face, 2.2)
+        if (dim_when_off && !lit) return Qt.rgba(face.r * 0.4, face.g * 0.4, face.b * 0.4, 1)
+        if (hovered && !down) return Qt.lighter(face, 1.12)
+        return face
+    }
+
+    background: Item {
+        implicitWidth: 80
+        implicitHeight: 56
+        Rectangle {  // the bottom edge
+            anchors.fill: parent
+            radius: 14
+            color: Qt.darker(btn.shown_face, 1.6)
+        }
+        Rectangle {  // the face
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: btn.down ? 5 : 0
+            height: parent.height - btn.edge - (btn.down ? 5 : 0)
+            radius: 14
+            color: btn.shown_face
+            border.width: btn.lit ? 4 : 0
+            border.color: "#ffffff"
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: btn.down ? 1 : -btn.edge / 2
+            spacing: 8
+            Image {
+                visible: btn.icon_id !== ""
+                source: btn.icon_id !== "" ? "qrc:/assets/icons/" + btn.icon_id + ".png" : ""
+                width: btn.icon_px
+                height: btn.icon_px
+                sourceSize: Qt.size(btn.icon_px * 2, btn.icon_px * 2)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                anchors.verticalCenter: parent.verticalCenter
+                opacity: btn.enabled ? 1 : 0.5
+            }
+            Text {
+                text: btn.text
+                visible: text !== ""
+                font: btn.font
+                color: btn.lit ? "#1b1210" : "#ffffff"
+                opacity: btn.enabled ? 1 : 0.45
+                elide: Text.ElideRight
+                wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: btn.wrap ? 2 : 1
+                lineHeight: 0.9
+                width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_id !== "" ? btn.icon_px + 8 : 0))
+                anchors.verticalCenter: parent.verticalCenter
+                style: btn.lit ? Text.Normal : Text.Raised
+                styleColor: "#40000000"
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The quest panel: the level's heading, the QP toward the next level with its bar, and one card
+// per quest (difficulty and description, status, the add-on challenge), in a vertical scroll.
+Rectangle {
+    id: panel
+    required property var quests  // a QuestList
+    property string heading_family: "Nunito"
+    property string body_family: "Nunito"
+
+    implicitWidth: 540
+    implicitHeight: 560
+    radius: 22
+    color: "#3e2a20"
+    border.width: 2
+    border.color: "#5d4037"
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.margins: 18
+        contentWidth: width
+        contentHeight: column.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Column {
+            id: column
+            width: scroller.width
+            spacing: 10
+
+            Text {
+                width: parent.width
+                text: panel.quests ? panel.quests.heading : ""
+                color: "#ffcc80"
+                font.family: panel.heading_family
+                font.weight: Font.ExtraBold
+                font.pixelSize: 36
+                style: Text.Outline
+                styleColor: "#2a1a12"
+            }
+            Text {
+                width: parent.width
+                text: panel.quests ? panel.quests.qp_text : ""
+                color: "#fff3e0"
+                font.family: panel.body_family
+                font.weight: Font.DemiBold
+                font.pixelSize: 22
+                wrapMode: Text.WordWrap
+            }
+            Rectangle {  // QP toward the next level, no number on it
+                objectName: "qp_bar"
+                width: parent.width
+                height: 18
+                radius: 9
+                color: "#24170f"
+                Rectangle {
+                    readonly property real share: panel.quests && panel.quests.qp_max > 0
+                                                  ? panel.quests.qp_value / panel.quests.qp_max : 0
+                    width: parent.width * share
+                    height: parent.height
+                    radius: 9
+                    visible: share > 0
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#ffb74d" }
+                        GradientStop { position: 1; color: "#ffe082" }
+                    }
+                }
+            }
+            Item { width: 1; height: 2 }
+
+            Repeater {
+                model: panel.quests ? panel.quests.rows : []
+                Rectangle {
+                    required property var modelData
+                    width: column.width
+                    height: lines.height + 20
+                    radius: 14
+                    color: modelData.edge
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.leftMargin: 9
+                        radius: 13
+                        color: modelData.background
+                        Rectangle { width: 14; height: parent.height; color: parent.color }
+                    }
+                    Column {
+                        id: lines
+                        x: 24
+                        y: 10
+                        width: parent.width - 36
+                        spacing: 4
+                        Text {
+                            width: parent.width
+                            text: modelData.text
+                            color: "#ffffff"
+                            font.family: panel.body_family
+                            font.weight: Font.DemiBold
+                            font.pixelSize: 21
+                            wrapMode: Text.WordWrap
+                        }
+                        Text {
+                            width: parent.width
+                            text: modelData.status
+                            color: modelData.status_color
+                            font.family: panel.heading_family
+                            font.weight: Font.ExtraBold
+                            font.pixelSize: 19
+                            wrapMode: Text.WordWrap
+                        }
+                        Text {
+                            visible: modelData.addon_text !== ""
+                            width: parent.width
+                            text: modelData.addon_text
+                            color: "#ffb74d"
+                            font.family: panel.body_family
+                            font.weight: Font.DemiBold
+                            font.pixelSize: 18
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
