@@ -1,0 +1,92 @@
+#pragma once
+// Helpers shared by the UI tests: a fresh user folder for each test process, one real window
+// with its own QML engine, QML snippets or C++ items placed in it, and screenshots.
+//
+// A UI test is a Qt Test class ended with LUMBAROKA_UI_TEST_MAIN(Class). It runs on a real X
+// display (the runner starts ctest under xvfb-run) and drives the window with QTest's mouse and
+// touch functions, so the events travel the same road as a player's. Screenshots go to
+// $LUMBAROKA_SCREENS/<name>.png, where a reviewer looks at them.
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointF>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QVariantMap>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace ui {
+
+// Before the application exists: a fresh temporary LUMBAROKA_USER_DIR (removed at exit), the
+// null sound driver, and the offscreen platform only when there is no display at all (so a
+// developer can still run a test outside xvfb-run; the real runs use xcb).
+void prepare_environment();
+// The folder of this process's user files.
+QString user_dir();
+
+// The folder screenshots go to: $LUMBAROKA_SCREENS, else "screens" in the working folder.
+QString screens_dir();
+// Saves the image as <screens>/<name>.png; returns the path, or "" (with a warning) on failure.
+QString save_screenshot(const QImage& image, const QString& name);
+
+// One top-level window for a test. Items live in its content item; QML snippets are compiled by
+// its own engine, which finds the game's module (import Lumbaroka).
+class TestWindow {
+public:
+    explicit TestWindow(QSize size = QSize(1280, 720), const QColor& background = QColor(0x1b, 0x12, 0x10));
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    QQuickWindow* window() const { return _window.get(); }
+    QQuickItem* root() const { return _window->contentItem(); }
+    QQmlEngine& engine() { return *_engine; }
+
+    // Compiles a QML snippet (with its own imports) and places the item it makes in the window,
+    // with the given initial properties. Null, with the errors logged, when it does not build.
+    QQuickItem* load(const QByteArray& qml, const QVariantMap& initial = {});
+    // Places an item made in C++ in the window at the given rectangle; the window owns it.
+    template <class T>
+    T* add(T* item, const QRectF& rect) {
+        _place(item, rect);
+        return item;
+    }
+
+    // Shows the window, waits until it is exposed and has drawn a frame. False on timeout.
+    bool show();
+    // Lets n frames be drawn (each waits for the window's frame to be swapped, up to a second).
+    void frames(int n = 1);
+    // The window's picture as drawn now, and the same saved as a screenshot (path returned).
+    QImage grab();
+    QString screenshot(const QString& name);
+
+    // A point of an item in window coordinates, rounded, for QTest's mouse and touch functions.
+    static QPoint at(const QQuickItem* item, QPointF p);
+
+private:
+    void _place(QQuickItem* item, const QRectF& rect);
+
+    std::unique_ptr<QQmlEngine> _engine;
+    std::unique_ptr<QQuickWindow> _window;
+};
+
+// A touch screen for QTest::touchEvent, made once per process.
+QPointingDevice* touch_screen();
+
+}  // namespace ui
+
+// The test's main(): environment first, then the application, then the Qt Test class.
+#define LUMBAROKA_UI_TEST_MAIN(TestClass)                   \
+    int main(int argc, char** argv) {                       \
+        ui::prepare_environment();                          \
+        QGuiApplication app(argc, argv);                    \
+        TestClass tc;                                       \
+        QTEST_SET_MAIN_SOURCE_PATH                          \
+        return QTest::qExec(&tc, argc, argv);               \
+    }
