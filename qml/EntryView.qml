@@ -163,6 +163,11 @@ Item {
     Component {
         id: tileC
         Item {
+            // A tile answers like a button: its text, and clicked (tests press tiles by their text).
+            property string text: root.entry.text
+            signal clicked()
+            onClicked: root.press()
+            enabled: root.entry.enabled
             width: root.width
             implicitWidth: root.entry.min_width
             implicitHeight: Math.max(root.entry.min_height, tileText.implicitHeight + tileIcon.height + 40)
@@ -207,7 +212,7 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 enabled: root.entry.enabled
-                onClicked: root.press()
+                onClicked: parent.clicked()
             }
         }
     }

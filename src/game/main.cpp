@@ -5,6 +5,7 @@
 #include "game/iso_stall.h"
 #include "game/scoring.h"
 #include "game/util.h"
+#include "game/menu.h"
 #include "services/i18n.h"
 #include "services/services.h"
 
@@ -121,6 +122,7 @@ void Main::_start_day() {
     set_feedback(viral_today ? i18n::tr("LAGI VIRAL! Pelanggan membludak, popularitas x2 hari ini!")
                              : i18n::tr("Seblak buka! Seret toping ke wajan, tambah cabai, lalu Masak. Jangan lupa diaduk!"));
     emit phase_changed();
+    emit overlays_changed();
     svc.events.day_started.announce(s.day);
     _update_hud();
     _update_iso();
@@ -404,9 +406,54 @@ void Main::_set_away(bool on) {
     _set_cards_can_serve(station.has_dish());
 }
 
-void Main::_show_pasar() { pasar_shown = true; }
+void Main::_show_pasar() {
+    const GameState& s = svc.state;
+    Overlay* was = _building;
+    _building = &pasar_panel;
+    Entry& body = pasar_panel.clear();
+    _add_label(body, _pasar_title(), 36, colors::ACCENT);
+    const std::string deal = svc.economy.pasar_deal();
+    const Json& deal_rec = svc.data.topping(deal);
+    const std::string deal_name = deal_rec.contains("name") ? svc.data.txt(deal_rec["name"]) : deal;
+    _add_label(body,
+               i18n::tr_fmt("Harga normal, tanpa ongkir. Diskon hari ini: %s -%d%%", deal_name,
+                            round_half_away(100.0 * svc.data.cfg("pasar_deal_discount", 0.25))),
+               22, colors::GOOD);
+    _add_label(body, i18n::tr_fmt("Uang: %s", Util::rp(s.money)), 24);
+    Entry& grid = body.add(Entry::Kind::Grid);
+    grid.columns = 3;
+    const std::vector<const Json*> goods = _pasar_toppings();
+    if (goods.empty()) _add_label(body, i18n::tr("Belum ada barang yang kamu butuhkan di lapak ini."), 24);
+    for (const Json* t : goods) {
+        const std::string id = text(*t, "id");
+        const std::string name = t->contains("name") ? svc.data.txt((*t)["name"]) : id;
+        const int64_t price = svc.economy.pasar_cost(id);
+        Entry& b = _add_button(grid, i18n::tr_fmt("%s (%d)\n+%d  %s%s", name.empty() ? id : name, s.stock(id),
+                                                   svc.economy.pack_size(), Util::rp(price),
+                                                   id == deal ? "  " + i18n::tr("DISKON") : std::string()),
+                               [this, id] { _on_buy_pasar(id); });
+        b.kind = Entry::Kind::Tile;
+        b.icon = id;
+        b.size = 19;
+        b.min_height = 230;
+        b.enabled = s.money >= price;
+    }
+    const std::string hint = _pasar_hint();
+    if (!hint.empty()) _add_label(body, hint, 22, "#90caf9");
+    Entry& back = _add_button(body, i18n::tr("Balik ke Kompor"), [this] { stall->walk_home(); });
+    back.min_height = 70;
+    pasar_shown = true;
+    pasar_panel.visible = true;
+    _building = was;
+    emit overlays_changed();
+}
 
-void Main::_hide_pasar() { pasar_shown = false; }
+void Main::_hide_pasar() {
+    if (!pasar_shown && !pasar_panel.visible) return;
+    pasar_shown = false;
+    pasar_panel.visible = false;
+    emit overlays_changed();
+}
 
 void Main::_on_buy_pasar(const std::string& id) {
     if (phase != Phase::SERVICE || !stall->at_pasar()) return;

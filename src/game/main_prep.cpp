@@ -43,6 +43,12 @@ constexpr TutorialPage TUTORIAL[6] = {
 
 std::string tier_name(Data& data, const Json& tier) { return data.txt(tier.contains("name") ? tier["name"] : Json("")); }
 
+// A catalog text that goes in the middle of a sentence, without its own final full stop.
+std::string inline_text(std::string s) {
+    while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
 std::string join(const std::vector<std::string>& parts, const char* sep) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? sep : "") + parts[i];
@@ -80,7 +86,7 @@ void Main::_show_prep() {
         _add_label(body,
                    i18n::tr_fmt("Tantangan Tambahan: %s - quest '%s': %s. Berhasil = QP x2 + bonus uang.",
                                 svc.data.txt(addon.contains("name") ? addon["name"] : Json("")), svc.quests.describe(aq),
-                                svc.data.txt(addon.contains("desc") ? addon["desc"] : Json(""))),
+                                inline_text(svc.data.txt(addon.contains("desc") ? addon["desc"] : Json("")))),
                    26, "#ffb74d");
     }
     const DayEnv today = svc.quests.active_environment();

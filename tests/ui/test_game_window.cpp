@@ -1,0 +1,173 @@
+// The whole classic screen as the player meets it: the real window, the real controller, mouse
+// clicks on the drawn buttons and the back key; a screenshot of every screen along the way.
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "game/main.h"
+#include "game/quest_list.h"
+#include "game_screen.h"
+#include "services/i18n.h"
+#include "services/services.h"
+#include "ui_support.h"
+
+namespace {
+
+// The first visible item under root whose "text" property holds the given text.
+QQuickItem* find_text(QQuickItem* root, const QString& text) {
+    if (!root || !root->isVisible()) return nullptr;
+    const QVariant t = root->property("text");
+    if (t.isValid() && t.toString().contains(text) && root->property("enabled").toBool() &&
+        root->metaObject()->indexOfSignal("clicked()") >= 0)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* f = find_text(c, text)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+class GameWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Services> svc;
+    std::unique_ptr<Main> game;
+    std::unique_ptr<GameScreen> screen;
+    std::unique_ptr<QuestList> quests;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            window->update();
+            swapped.wait(1000);
+        }
+    }
+    void shot(const QString& name) {
+        frames(3);
+        ui::save_screenshot(window->grabWindow(), name);
+    }
+    // Clicks the drawn button (or tile) showing the text, as a player would.
+    bool click(const QString& text) {
+        QQuickItem* item = find_text(window->contentItem(), text);
+        if (!item) return false;
+        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        frames(2);
+        return true;
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(window, k);
+        frames(1);
+    }
+
+private slots:
+    void initTestCase() {
+        svc = std::make_unique<Services>();
+        svc->saves.sync_to_disk = false;
+        game = std::make_unique<Main>(*svc);
+        game->start(11);
+        screen = std::make_unique<GameScreen>(*svc, *game);
+        quests = std::make_unique<QuestList>(*svc);
+        screen->set_quest_list(quests.get());
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
+        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(window);
+        window->resize(1920, 1080);
+        screen->attach(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void first_start_seller_choice_then_tutorial() {
+        shot("seller_choice");
+        QVERIFY(click("Penjual Cewek"));
+        QCOMPARE(svc->state.player["gender"], Json("f"));
+        QVERIFY(game->prep_overlay.body.find_text("1/6  Pesanan"));
+        QVERIFY(click("Berikutnya"));
+        shot("tutorial_page");
+        QVERIFY(click("Lewati"));
+        QVERIFY(game->_at_prep_home);
+        shot("hub_id");
+    }
+
+    void back_key_from_a_menu_returns_to_the_hub() {
+        QVERIFY(click("Peringkat"));
+        QVERIFY(!game->_at_prep_home);
+        shot("ranking");
+        key(Qt::Key_Escape);
+        QVERIFY(game->_at_prep_home);
+    }
+
+    void settings_in_english() {
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("English"));
+        QCOMPARE(QString::fromStdString(svc->state.lang()), QString("en"));
+        shot("settings_en");
+        QVERIFY(find_text(window->contentItem(), "Bahasa Indonesia"));
+        QVERIFY(!find_text(window->contentItem(), "Kembali"));
+        QVERIFY(click("Back"));
+        shot("hub_en");
+        QVERIFY(click("Pengaturan") || click("Settings"));
+        QVERIFY(click("Bahasa Indonesia"));
+        QVERIFY(click("Kembali"));
+    }
+
+    void a_service_day_with_three_customers() {
+        QVERIFY(click("Buka Seblak!"));
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        game->spawn_timer = 1000;
+        for (int i = 0; i < 3; ++i) game->_spawn_customer();
+        // Cook the first customer's order in a wok and let it cook a while.
+        const Order& o = *game->cards[0]->customer()->order;
+        for (const std::string& t : o.toppings) game->station.add_topping(t);
+        while (game->station.spice < o.spice && game->station.add_chili()) {
+        }
+        game->station.cook();
+        for (int i = 0; i < 120; ++i) screen->frame(1.0 / 60);
+        shot("service");
+        QCOMPARE(int(game->cards.size()), 3);
+    }
+
+    void pause_with_the_back_key() {
+        key(Qt::Key_Escape);
+        QVERIFY(game->paused);
+        QVERIFY(game->pause_overlay.visible);
+        const double left = game->time_left;
+        screen->frame(1.0);
+        QCOMPARE(game->time_left, left);
+        shot("pause");
+        QVERIFY(click("Lanjut Jualan"));
+        QVERIFY(!game->paused);
+    }
+
+    void bag_closes_first_with_the_back_key() {
+        QVERIFY(click("Tas"));
+        QVERIFY(game->bag_overlay.visible);
+        QVERIFY(game->paused);
+        shot("bag_service");
+        key(Qt::Key_Escape);
+        QVERIFY(!game->bag_overlay.visible);
+        QVERIFY(!game->paused);
+    }
+
+    void summary_after_a_played_day() {
+        for (int i = 0; i < 60 * 60 * 4 && game->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 60);
+        QVERIFY(game->phase == Main::Phase::SUMMARY);
+        QVERIFY(game->summary_overlay.visible);
+        shot("summary");
+        key(Qt::Key_Escape);
+        QVERIFY(game->_at_prep_home);
+    }
+
+    void cleanupTestCase() {
+        engine.reset();
+        i18n::set_language("id");
+    }
+};
+
+LUMBAROKA_UI_TEST_MAIN(GameWindowTest)
+#include "test_game_window.moc"
