@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "drag_controller.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
 #include "wok_view.h"
@@ -102,6 +103,7 @@ void GameScreen::bind_views(QObject* root) {
         if (!w->station()) w->set_station(&_game.station);
         connect(this, &GameScreen::ticked, w, &WokView::tick, Qt::UniqueConnection);
     }
+    for (DragController* d : root->findChildren<DragController*>()) d->set_audio(&_svc.audio);
     QList<IsoStallView*> stalls = root->findChildren<IsoStallView*>();
     if (auto* v = qobject_cast<IsoStallView*>(root)) stalls << v;
     for (IsoStallView* v : stalls) {
