@@ -44,6 +44,12 @@ void PerfectBot::play_frame(Main& game) {
                 match = c.get();
                 break;
             }
+        if (!match && serve_anyway)
+            for (auto& c : game.cards)
+                if (!c->gone() && c->can_serve()) {
+                    match = c.get();  // the wrong customer gets it
+                    break;
+                }
         if (match && match->can_serve()) {
             st.prefer_wok = w.get();
             match->press_serve();

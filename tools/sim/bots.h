@@ -39,6 +39,7 @@ protected:
     double mistake_rate = 0.0;  // chance of a wrong spice
     double skip_rate = 0.0;     // chance of leaving a new customer alone
     double stir_rate = 1.0;     // chance of stirring when the wok asks for it, per frame
+    bool serve_anyway = false;  // hand a dish nobody ordered to the first customer instead of throwing it away
     Rng _rng;
 
 private:
@@ -53,6 +54,7 @@ public:
         mistake_rate = 0.2;
         skip_rate = 0.25;
         stir_rate = 0.02;
+        serve_anyway = true;
     }
 };
 
