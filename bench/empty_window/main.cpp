@@ -1,7 +1,8 @@
-// An empty Qt Quick window started the way the game starts: the yardstick for start-up time.
+// An empty Qt Quick Controls window started the way the game starts: the yardstick for start-up.
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQuickView>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,14 +11,18 @@ int main(int argc, char* argv[]) {
     QElapsedTimer since_start;
     since_start.start();
     QGuiApplication app(argc, argv);
-    QQuickView view;
-    view.resize(1280, 720);
-    view.setColor(QColor("#1b1210"));
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, [&since_start] {
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        ApplicationWindow { width: 1280; height: 720; visible: true; color: "#1b1210"; Button { text: "ok" } }
+    )");
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start] {
         std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }, Qt::SingleShotConnection);
-    view.show();
     return app.exec();
 }
