@@ -173,6 +173,7 @@ public:
     Overlay summary_overlay{"summary"};
     Overlay pause_overlay{"pause"};
     Overlay bag_overlay{"bag"};
+    Overlay pasar_panel{"pasar"};  // the market panel in the right column (not an overlay)
     bool _at_prep_home = false;
     std::string _prep_note;     // shown once at the top of the next hub
     bool _reset_armed = false;  // the reset was pressed once
