@@ -134,13 +134,18 @@ Window {
                     width: 560
                     height: parent.height
                     spacing: 12
-                    Loader {
+                    Rectangle {
                         id: stallPicture
-                        objectName: "stallPicture"
                         width: parent.width
                         height: 340
-                        Component.onCompleted: setSource("IsoStallPanel.qml", { game: win.game })
-                        onLoaded: win.game.bind_views(item)
+                        radius: 18
+                        color: "#24160f"
+                        clip: true
+                        IsoStallView {
+                            objectName: "stallPicture"
+                            anchors.fill: parent
+                            Component.onCompleted: win.game.bind_views(this)
+                        }
                     }
                     Rectangle {
                         id: pasarPanel
