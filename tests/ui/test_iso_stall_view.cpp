@@ -64,7 +64,10 @@ class TestIsoStallView : public QObject {
         svc->state.tier = tier;
         svc->state.upgrades = upgrades;
         svc->state.staff = staff;
-        svc->state.player["gender"] = gender;
+        if (gender == "-")
+            svc->state.player.erase("gender");  // a player record without one
+        else
+            svc->state.player["gender"] = gender;
         stall = std::make_unique<IsoStall>(svc->data, svc->state);
         stall->reset_seller();
         left_stove = 0;
@@ -188,6 +191,30 @@ private slots:
             stall->set_state(waiting({{"mahasiswa", 0.9}, {"ojol", 0.6}, {"pekerja", 0.35}}, {1, 2, 0}));
             run(0.3);
             QVERIFY(!win->screenshot(QString("iso_stall_tier%1").arg(tier)).isEmpty());
+        }
+    }
+
+    void the_seller_dresses_by_gender() {
+        struct Case {
+            const char* gender;
+            QColor body;
+        };
+        // anything but "m" (no gender at all, "-" here, or an odd one) is the seller in orange with a head covering
+        const Case cases[] = {{"f", QColor("#fb8c00")}, {"-", QColor("#fb8c00")}, {"", QColor("#fb8c00")},
+                              {"x", QColor("#fb8c00")}, {"m", QColor("#00897b")}};
+        for (const Case& c : cases) {
+            make(1, {}, {}, c.gender);
+            stall->set_walk_enabled(true);
+            stall->walk_to(QPointF(1.5, 3.0));  // out in the open, in front of the counter
+            run(5.0);
+            QVERIFY(!stall->is_walking());
+            const QImage img = win->grab();
+            const double s = IsoStall::fit(PICTURE.width(), PICTURE.height()).scale;
+            // the body's side, beside the apron
+            const QPointF side = view->tile_to_item(1.5, 3.0, 34) + QPointF(9.5 * s, 0);
+            const QColor px(img.pixel(ui::TestWindow::at(view, side)));
+            QVERIFY2(std::abs(px.hue() - c.body.hue()) < 10 && px.saturation() > 150,
+                     qPrintable(QString("gender \"%1\": %2").arg(c.gender, px.name())));
         }
     }
 
