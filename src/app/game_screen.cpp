@@ -110,6 +110,7 @@ void GameScreen::bind_views(QObject* root) {
         if (auto* iso = dynamic_cast<IsoStall*>(_game.stall.get())) v->set_stall(iso, &_svc.state, &_svc.data);
         v->set_fonts(_svc.data.heading_font(), _svc.data.body_font());
         connect(this, &GameScreen::ticked, v, &IsoStallView::tick, Qt::UniqueConnection);
+        connect(this, &GameScreen::language_changed, v, &IsoStallView::refresh, Qt::UniqueConnection);
     }
 }
 
