@@ -37,7 +37,8 @@ struct Kitchen {
 
 // One minute of cooking; returns the paint time of every frame, in milliseconds.
 std::vector<double> cooking_minute(Kitchen& k) {
-    QImage target(430, 330, QImage::Format_RGBA8888_Premultiplied);  // what the scene graph paints into
+    k.station.reset();
+    QImage target(430, 330, QImage::Format_ARGB32_Premultiplied);  // what the scene graph paints into (seen in paint() on this machine)
     std::vector<double> ms;
     ms.reserve(3600);
     const std::vector<std::vector<std::string>> bowls = {{"telur", "sosis", "bakso"}, {"mie", "makaroni"}, {"sosis", "bakso", "mie"}};
@@ -129,7 +130,7 @@ void BM_WokPaintNewSize(benchmark::State& state) {
     for (auto _ : state) {
         flip = !flip;
         k.view.setSize(flip ? QSizeF(430, 330) : QSizeF(431, 330));
-        QImage target(flip ? 430 : 431, 330, QImage::Format_RGBA8888_Premultiplied);
+        QImage target(flip ? 430 : 431, 330, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&target);
         k.view.paint(&p);
     }

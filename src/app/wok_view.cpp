@@ -88,6 +88,21 @@ double hash01(uint32_t seed, uint32_t n) {
     return double(x) / 4294967296.0;
 }
 
+void text_outlined(QPainter& p, const QFont& font, const QStringList& lines, QPointF origin, double line_h,
+                     double outline, const QColor& dark, const QColor& color) {
+    p.setFont(font);
+    if (dark.alpha() > 0) {
+        p.setPen(dark);
+        for (int d = 0; d < 8; ++d) {
+            const double a = TAU * d / 8.0;
+            const QPointF off(outline * std::cos(a), outline * std::sin(a));
+            for (int i = 0; i < lines.size(); ++i) p.drawText(origin + off + QPointF(0, i * line_h), lines[i]);
+        }
+    }
+    p.setPen(color);
+    for (int i = 0; i < lines.size(); ++i) p.drawText(origin + QPointF(0, i * line_h), lines[i]);
+}
+
 QPointF rotate(QPointF u, double a) {
     const double cs = std::cos(a), sn = std::sin(a);
     return {u.x() * cs - u.y() * sn, u.x() * sn + u.y() * cs};
@@ -432,7 +447,16 @@ void WokView::_ensure_layers(const QSize& pixels, qreal scale, QImage::Format fo
         p.setRenderHint(QPainter::Antialiasing);
         _paint_wok_layer(p);
     }
-    _icons.clear();  // icon sizes follow the wok's size
+    _icons.clear();  // icon and puff sizes follow the wok's size
+    _puffs.clear();
+    _track_layer = QImage(pixels, format);
+    _track_layer.setDevicePixelRatio(scale);
+    _track_layer.fill(Qt::transparent);
+    {
+        QPainter p(&_track_layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        _paint_gauge_track(p);
+    }
     for (auto& t : _texts) t = TextCache{};
 }
 
@@ -623,6 +647,15 @@ void WokView::_paint_wok_layer(QPainter& p) const {
     p.drawPolyline(arc(c, rx * 0.985, ry * 0.975, 1.05 * PI, 0.55 * PI));
 }
 
+// The stir gauge's empty track just outside the rim (shown only while cooking).
+void WokView::_paint_gauge_track(QPainter& p) const {
+    const Geometry g = geometry();
+    if (g.rx <= 0.0) return;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 120), 8.0 * g.k));
+    p.drawPolygon(ellipse(g.c, g.rx + 11.0 * g.k, g.ry + 9.0 * g.k));
+}
+
 // ---- drawing: each frame
 
 void WokView::paint(QPainter* painter) {
@@ -691,7 +724,10 @@ void WokView::paint(QPainter* painter) {
         p.setPen(QPen(alpha(HOVER_GOLD, 0.7 + 0.3 * pulse), 4.5 * g.k));
         p.drawPolygon(ellipse(g.c, g.rx * 1.06, g.ry * 1.08));
     }
-    if (has && f.info.state == "cooking") _paint_gauge(p, f);
+    if (has && f.info.state == "cooking") {
+        p.drawImage(QPointF(0, 0), _track_layer);
+        _paint_gauge(p, f);
+    }
     _paint_texts(p, f);
 }
 
@@ -789,26 +825,31 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         const double turn = f.rot * 1.0 + i * 0.9 + 0.25 * std::sin(_time * 1.1 + i);
         const double cs = std::cos(turn), sn = std::sin(turn);
         auto flat = [&](double x, double y) { return QPointF(pos.x() + x * cs - y * sn, pos.y() + 0.62 * (x * sn + y * cs)); };
-        QPolygonF piece, ripple;
+        QPolygonF piece, edge, ripple;
         piece.reserve(16);
+        edge.reserve(16);
         ripple.reserve(10);
+        const double rim = 1.8 * k;  // width of the dark edge
         for (int j = 0; j < 16; ++j) {
             const double a = TAU * j / 16.0;
             const double wob = (j % 2 ? 0.88 : 1.0) * (0.9 + 0.2 * hash01(13 + uint32_t(i), uint32_t(j)));
-            piece << flat(size * wob * std::cos(a), 0.8 * size * wob * std::sin(a));
+            const double cx = std::cos(a), sy = 0.8 * std::sin(a);
+            piece << flat(size * wob * cx, size * wob * sy);
+            edge << flat((size * wob + rim) * cx, (size * wob + rim) * sy);
         }
         for (int j = 0; j < 10; ++j) {
             const double a = TAU * j / 10.0;
             const double wob = 0.55 + 0.1 * hash01(19 + uint32_t(i), uint32_t(j));
             ripple << flat(size * wob * std::cos(a), 0.8 * size * wob * std::sin(a));
         }
-        p.setPen(QPen(cracker_edge, 1.6 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // filled, not stroked: the dark edge is the piece drawn a little larger underneath
+        p.setPen(Qt::NoPen);
+        p.setBrush(cracker_edge);
+        p.drawPolygon(edge);
         p.setBrush(cracker);
         p.drawPolygon(piece);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(alpha(cracker_ripple, 0.8), 1.5 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(alpha(cracker_ripple, 0.55));
         p.drawPolygon(ripple);
-        p.setPen(Qt::NoPen);
         p.setBrush(alpha(cracker_edge, 0.7));
         p.drawEllipse(flat(0.3 * size, 0.1 * size), 1.6 * k, 1.1 * k);
         p.drawEllipse(flat(-0.25 * size, 0.25 * size), 1.3 * k, 0.9 * k);
@@ -816,7 +857,9 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
     }
 
     // toppings: three pieces each, placed by a hash of the id and its place in the list
-    const int icon_px = std::max(8, int(std::lround(74.0 * k)));
+    // a piece in the wok is drawn a little smaller than the icon's 74 k box (the box has air
+    // around the drawing), cached at exactly that size so that it is copied, not scaled
+    const int icon_px = std::max(8, int(std::lround(74.0 * k * 0.62)));
     const QColor sink = amount <= 0.0 ? surface : f.broth;
     for (size_t ti = 0; ti < info.toppings.size(); ++ti) {
         const std::string& id = info.toppings[ti];
@@ -829,13 +872,11 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
             pos.ry() += std::sin(_time * 1.8 + j * 2.1 + ti) * 1.5 * k;
             if (!icon.isNull()) {
-                const double sz = icon_px * 0.62;  // a piece in the wok is smaller than the icon's box
-                p.drawImage(QRectF(pos.x() - sz / 2, pos.y() - sz / 2, sz, sz), icon);
+                const double sz = icon_px;
+                _blit(p, icon, pos);
                 // half sunk: broth over its lower part, thicker at the waterline's middle
-                p.setBrush(alpha(sink, amount > 0.0 ? 0.45 : 0.3));
-                p.drawEllipse(QPointF(pos.x(), pos.y() + 0.3 * sz), 0.5 * sz, 0.21 * sz);
-                p.setBrush(alpha(sink, amount > 0.0 ? 0.75 : 0.45));
-                p.drawEllipse(QPointF(pos.x(), pos.y() + 0.34 * sz), 0.38 * sz, 0.14 * sz);
+                p.setBrush(alpha(sink, amount > 0.0 ? 0.6 : 0.4));
+                p.drawEllipse(QPointF(pos.x(), pos.y() + 0.32 * sz), 0.46 * sz, 0.18 * sz);
             } else {
                 _draw_piece(p, id, col, pos, f.rot + j * 1.3 + ti, 1.5 * k);
             }
@@ -850,7 +891,7 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             const double ang = i * TAU / info.spice + 0.8;
             const QPointF pos = at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
             if (!chili.isNull()) {
-                p.drawImage(QRectF(pos.x() - chili_px / 2.0, pos.y() - chili_px / 2.0, chili_px, chili_px), chili);
+                _blit(p, chili, pos);
             } else {
                 p.setBrush(CHILI_RED);
                 p.drawEllipse(pos, 9 * k, 4 * k);
@@ -903,7 +944,7 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
     }
 }
 
-void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) const {
+void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) {
     const Geometry& g = f.g;
     const double k = g.k;
     const bool ready = f.info.state == "ready";
@@ -917,12 +958,11 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) const {
                           g.c.y() - 0.1 * g.ry - phase * 1.5 * g.ry);
         const double r = (14.0 + 26.0 * phase) * k;
         const double a = std::sin(phase * PI) * 0.28 * strength;
-        QRadialGradient puff(pos, r);
-        puff.setColorAt(0.0, QColor::fromRgbF(1, 1, 1, float(a)));
-        puff.setColorAt(1.0, QColor::fromRgbF(1, 1, 1, 0));
-        p.setBrush(puff);
-        p.drawEllipse(pos, r, r * 0.85);
+        if (a <= 0.004) continue;
+        p.setOpacity(a);
+        _blit(p, _puff(false, r), pos);
     }
+    p.setOpacity(1.0);
     // smoke past the green zone: dark puffs that thicken until the dish is black
     const double burn = burn_level(f.info.doneness);
     if (burn <= 0.0) return;
@@ -933,14 +973,11 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) const {
                           g.c.y() - 0.05 * g.ry - phase * 1.7 * g.ry);
         const double r = (20.0 + 34.0 * phase) * k;
         const double a = std::sin(phase * PI) * 0.75 * burn;
-        QRadialGradient puff(pos, r);
-        // grey against the dark kitchen, darker in the middle over the broth
-        puff.setColorAt(0.0, QColor::fromRgbF(0.22f, 0.2f, 0.19f, float(a)));
-        puff.setColorAt(0.55, QColor::fromRgbF(0.42f, 0.39f, 0.37f, float(a * 0.7)));
-        puff.setColorAt(1.0, QColor::fromRgbF(0.45f, 0.42f, 0.4f, 0));
-        p.setBrush(puff);
-        p.drawEllipse(pos, r, r * 0.9);
+        if (a <= 0.004) continue;
+        p.setOpacity(a);
+        _blit(p, _puff(true, r), pos);
     }
+    p.setOpacity(1.0);
 }
 
 void WokView::_paint_flights(QPainter& p, const Frame& f) {
@@ -1008,16 +1045,11 @@ void WokView::_paint_gauge(QPainter& p, const Frame& f) const {
     const double k = g.k;
     const double grx = g.rx + 11.0 * k, gry = g.ry + 9.0 * k;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 110), 8.0 * k, Qt::SolidLine, Qt::RoundCap));
-    p.drawPolygon(ellipse(g.c, grx, gry, 64));
     const double stir = clamp(f.info.stir, 0.0, 1.0);
     if (stir <= 0.0) return;
     const QColor col = f.info.needs_stir ? GAUGE_LOW : GAUGE_OK;
-    const QPolygonF filled = arc(g.c, grx, gry, -0.5 * PI, stir * TAU);
-    p.setPen(QPen(alpha(col, 0.35), 11.0 * k, Qt::SolidLine, Qt::RoundCap));
-    p.drawPolyline(filled);
-    p.setPen(QPen(col, 5.5 * k, Qt::SolidLine, Qt::RoundCap));
-    p.drawPolyline(filled);
+    p.setPen(QPen(col, 6.0 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(arc(g.c, grx, gry, -0.5 * PI, stir * TAU));
 }
 
 void WokView::_paint_texts(QPainter& p, const Frame& f) {
@@ -1121,6 +1153,47 @@ void WokView::_draw_piece(QPainter& p, const std::string& id, const QColor& colo
     p.restore();
 }
 
+void WokView::_blit(QPainter& p, const QImage& img, QPointF centre) {
+    if (img.isNull()) return;
+    const qreal dpr = img.devicePixelRatio();
+    // whole device pixels: the image is copied as it is, never filtered
+    const QPointF top(std::round((centre.x() - img.width() / (2.0 * dpr)) * dpr) / dpr,
+                      std::round((centre.y() - img.height() / (2.0 * dpr)) * dpr) / dpr);
+    p.drawImage(top, img);
+}
+
+// A soft round puff, white steam or grey smoke, of radius r (whole pixels), made once per size.
+const QImage& WokView::_puff(bool smoke, double r) {
+    const int radius = std::max(2, int(std::lround(r)));
+    const auto key = std::make_pair(smoke ? std::string("smoke") : std::string("steam"), radius);
+    auto it = _puffs.find(key);
+    if (it != _puffs.end()) return it->second;
+    const qreal dpr = _back_layer.isNull() ? 1.0 : _back_layer.devicePixelRatio();
+    const int side = 2 * radius + 2;
+    QImage img(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    {
+        QPainter q(&img);
+        q.setRenderHint(QPainter::Antialiasing);
+        const QPointF c(side / 2.0, side / 2.0);
+        QRadialGradient g(c, radius);
+        if (smoke) {
+            // grey against the dark kitchen, darker in the middle over the broth
+            g.setColorAt(0.0, QColor::fromRgbF(0.22f, 0.2f, 0.19f, 1.0f));
+            g.setColorAt(0.55, QColor::fromRgbF(0.42f, 0.39f, 0.37f, 0.7f));
+            g.setColorAt(1.0, QColor::fromRgbF(0.45f, 0.42f, 0.4f, 0.0f));
+        } else {
+            g.setColorAt(0.0, QColor::fromRgbF(1, 1, 1, 1));
+            g.setColorAt(1.0, QColor::fromRgbF(1, 1, 1, 0));
+        }
+        q.setPen(Qt::NoPen);
+        q.setBrush(g);
+        q.drawEllipse(c, radius, radius * (smoke ? 0.9 : 0.85));
+    }
+    return _puffs.emplace(key, std::move(img)).first->second;
+}
+
 const QImage& WokView::_icon(const std::string& id, int pixels) {
     static const QImage none;
     if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;
@@ -1213,16 +1286,10 @@ const QImage& WokView::_text_image(int slot, const QString& text, const QColor& 
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        for (int i = 0; i < lines.size(); ++i)
-            path.addText(QPointF(outline + 1, outline + fm.ascent() + i * line_h), font, lines[i]);
-        p.setPen(QPen(QColor(0x12, 0x08, 0x05, color.lightness() > 100 ? 210 : 0), 2 * outline, Qt::SolidLine,
-                      Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.setPen(Qt::NoPen);
-        p.setBrush(color);
-        p.drawPath(path);
+        // the outline: the text in dark, pushed round in eight directions, then the text itself
+        // (glyphs come from the font cache; a stroked path of the text costs ten times more)
+        text_outlined(p, font, lines, QPointF(outline + 1, outline + fm.ascent()), line_h, outline,
+                        QColor(0x12, 0x08, 0x05, color.lightness() > 100 ? 210 : 0), color);
     }
     tc.image = std::move(img);
     return tc.image;

@@ -152,10 +152,13 @@ private:
     void _paint_wok_layer(QPainter& p) const;
     void _paint_flames(QPainter& p, const Frame& f) const;
     void _paint_contents(QPainter& p, const Frame& f);
-    void _paint_steam_and_smoke(QPainter& p, const Frame& f) const;
+    void _paint_steam_and_smoke(QPainter& p, const Frame& f);
     void _paint_flights(QPainter& p, const Frame& f);
     void _paint_splashes(QPainter& p, const Frame& f) const;
     void _paint_gauge(QPainter& p, const Frame& f) const;
+    void _paint_gauge_track(QPainter& p) const;
+    static void _blit(QPainter& p, const QImage& img, QPointF centre);  // unscaled, on whole pixels
+    const QImage& _puff(bool smoke, double r);
     void _paint_texts(QPainter& p, const Frame& f);
     void _draw_piece(QPainter& p, const std::string& id, const QColor& color, QPointF at, double angle,
                      double scale) const;
@@ -187,7 +190,9 @@ private:
     QSize _backing;                 // pixels of the target the layers were made for
     QSizeF _layer_item_size;        // item size the layers were made for
     QImage _back_layer, _wok_layer;  // background + burner ring; wok body + rim
+    QImage _track_layer;             // the stir gauge's empty ring
     std::map<std::pair<std::string, int>, QImage> _icons;  // (id, pixels) -> scaled icon
+    std::map<std::pair<std::string, int>, QImage> _puffs;  // ("steam"/"smoke", radius) -> sprite
     struct TextCache {
         QString text;
         QColor color;

@@ -84,7 +84,7 @@ class TestWokView : public QObject {
 
     // Paints the view into an image of its size, as the scene graph would.
     QImage paint_now() {
-        QImage img(WOK_SIZE, QImage::Format_RGBA8888_Premultiplied);
+        QImage img(WOK_SIZE, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::black);
         QPainter p(&img);
         view->paint(&p);
