@@ -42,7 +42,7 @@ if [ "${QUICK:-0}" != "1" ]; then
       -DLUMBAROKA_FUZZ=ON -DLUMBAROKA_APP=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
     cmake --build "$here/build-fuzz" -j "$jobs" --target fuzz_save fuzz_catalog
     for fuzzer in "$here"/build-fuzz/tests/fuzz/fuzz_*; do
-      [ -x "$fuzzer" ] || continue
+      [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue  # not the build folders beside them
       name="$(basename "$fuzzer")"
       corpus="$here/build-fuzz/corpus/$name"
       mkdir -p "$corpus"
