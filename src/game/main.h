@@ -137,7 +137,20 @@ public:
     void _on_reset_pressed(Entry& button);
     void _show_ranking();
     void _rank_news(Entry& body);
-    void _show_shop_placeholder(const std::string& title);
+
+    // ---- the shop menus
+    void _show_stock();
+    void _on_buy_stock(const std::string& id);
+    void _show_upgrades();
+    void _on_buy_upgrade(const std::string& id);
+    void _show_move();
+    void _on_move();
+    void _show_staff();
+    void _on_hire(const std::string& id);
+    void _on_fire(const std::string& id);
+    void _on_buy_promo();
+    void _show_branches();
+    void _on_buy_branch(const std::string& id);
 
     // ---- the bag
     void _show_bag();

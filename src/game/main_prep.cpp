@@ -105,32 +105,23 @@ void Main::_show_prep() {
     _style_hero(open, "ui_cart");
 
     Entry& grid = _menu_grid(body);
-    // The shop screens come with their own menus; until then their tiles show but cannot be pressed.
-    auto shop = [this](const char* title) { return [this, title] { _show_shop_placeholder(title); }; };
-    _menu_tile(grid, i18n::tr("Pesan Antar Stok"), "ui_stock", shop("Pesan Antar Stok")).enabled = false;
+    _menu_tile(grid, i18n::tr("Pesan Antar Stok"), "ui_stock", [this] { _show_stock(); });
     _menu_tile(grid, i18n::tr_fmt("Upgrade (%d tersedia)", svc.economy.upgrades_remaining(s.tier)), "ui_upgrade",
-               shop("Upgrade"))
-        .enabled = false;
+               [this] { _show_upgrades(); });
     if (s.tier >= 3)
-        _menu_tile(grid, i18n::tr_fmt("Karyawan (%d)", int(s.staff.size())), "ui_staff", shop("Karyawan")).enabled = false;
+        _menu_tile(grid, i18n::tr_fmt("Karyawan (%d)", int(s.staff.size())), "ui_staff", [this] { _show_staff(); });
     if (svc.economy.promo_available()) {
         const int64_t cost = svc.data.cfg_whole("promo_cost", 150000);
-        Entry& promo = _menu_tile(grid, i18n::tr_fmt("Promo Hari Ini (%s)", Util::rp(cost)), "ui_promo", [this] {
-            if (svc.economy.buy_promo()) {
-                svc.saves.save_game();
-                _show_prep();
-            }
-        });
+        Entry& promo =
+            _menu_tile(grid, i18n::tr_fmt("Promo Hari Ini (%s)", Util::rp(cost)), "ui_promo", [this] { _on_buy_promo(); });
         promo.enabled = !s.promo_today && s.money >= cost;
     }
     if (svc.economy.branches_available())
         _menu_tile(grid, i18n::tr_fmt("Cabang (%d/%d)", int(s.branches.size()), int(svc.data.branches.size())),
-                   "ui_branch", shop("Cabang"))
-            .enabled = false;
+                   "ui_branch", [this] { _show_branches(); });
     const MoveCheck mc = svc.economy.move_check();
     if (mc.has_next)
-        _menu_tile(grid, i18n::tr("Pindah Tempat") + (mc.ok ? i18n::tr("  SIAP!") : ""), "ui_move", shop("Pindah Tempat"))
-            .enabled = false;
+        _menu_tile(grid, i18n::tr("Pindah Tempat") + (mc.ok ? i18n::tr("  SIAP!") : ""), "ui_move", [this] { _show_move(); });
     _menu_tile(grid, i18n::tr("Tas"), "ui_bag", [this] { _show_bag(); });
     _menu_tile(grid, i18n::tr("Peringkat"), "ui_rank", [this] { _show_ranking(); });
     _menu_tile(grid, i18n::tr("Cara Bermain"), "ui_help", [this] { _show_tutorial(0); });
@@ -138,8 +129,6 @@ void Main::_show_prep() {
     _finish_prep();
     _at_prep_home = true;
 }
-
-void Main::_show_shop_placeholder(const std::string&) { _show_prep(); }
 
 // ---- the seller choice
 

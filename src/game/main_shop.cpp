@@ -1,0 +1,237 @@
+// Main: the shop menus of the preparation hub — phone stock, upgrades, moving, staff, the
+// promotion and branches.
+//
+// Each menu is rebuilt from scratch: a purchase runs its Economy operation, saves when it went
+// through and shows the same menu again, so the money line, the rows and the buttons always match
+// the state. A buy button is disabled while the money does not cover its price (or the catalog
+// gives no usable price), so a purchase that fails anyway only redraws the menu.
+#include "main.h"
+
+#include "game/util.h"
+#include "services/i18n.h"
+#include "services/services.h"
+
+using namespace jsonu;
+
+namespace {
+
+// A localised catalog text (name, desc, features) of a record; "" when it has none.
+std::string local(const Data& data, const Json& rec, const char* key) { return has(rec, key) ? data.txt(rec[key]) : ""; }
+
+// A catalog price the shop can charge: a number and not negative (what Economy accepts).
+bool usable_price(const Json& rec, const char* key) { return has(rec, key) && is_num(rec[key]) && whole(rec, key, -1) >= 0; }
+
+// The name of the tier an entry waits for, for "Butuh %s"; the tier's number when the catalog
+// has no name for it.
+std::string tier_label(const Data& data, int64_t tier_no) {
+    const std::string name = local(data, data.tier_info(clamp_int(tier_no)), "name");
+    return name.empty() ? std::to_string(tier_no) : name;
+}
+
+}  // namespace
+
+// ---- phone stock
+
+void Main::_show_stock() {
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Pesan Antar Stok (lewat telepon)"), 40, colors::ACCENT);
+    _add_label(body, i18n::tr_fmt("Uang: %s. Satu paket = %d porsi. Toping terpakai saat kamu menekan Masak.",
+                                  Util::rp(s.money), svc.economy.pack_size()));
+    const int64_t fee = round_half_away(100.0 * svc.data.cfg("phone_delivery_fee", 0.2));
+    _add_label(body,
+               i18n::tr_fmt("Harga sudah termasuk ongkir %d%%. Mau lebih murah? Saat seblak buka, jalan ke PASAR dan "
+                            "belanja di sana.",
+                            fee),
+               26, "#90caf9");
+    const int64_t warn = svc.data.cfg_whole("low_stock_warning", 5);
+    for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
+        const std::string id = text(*t, "id");
+        if (id.empty()) continue;  // nothing a pack could be bought for
+        std::string name = local(svc.data, *t, "name");
+        if (name.empty()) name = id;
+        const int have = s.stock(id);
+        const int64_t price = svc.economy.phone_cost(id);
+        Entry& row = _add_row(body);
+        // The picture sits in its own 80-wide box so the row keeps its room.
+        Entry& frame = row.add(Entry::Kind::Column);
+        frame.min_width = 80;
+        Entry& icon = frame.add(Entry::Kind::Image);
+        icon.icon = id;
+        icon.min_width = 80;
+        icon.min_height = 80;
+        _add_label(row, i18n::tr_fmt("%s: %d porsi", name, have), 30, have < warn ? colors::BAD : colors::TEXT);
+        _row_button(row, i18n::tr_fmt("+%d  (%s)", svc.economy.pack_size(), Util::rp(price)),
+                    [this, id] { _on_buy_stock(id); })
+            .enabled = s.money >= price;
+    }
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_on_buy_stock(const std::string& id) {
+    if (svc.economy.buy_stock(id, "phone")) svc.saves.save_game();
+    _show_stock();
+}
+
+// ---- upgrades
+
+void Main::_show_upgrades() {
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Upgrade Seblak"), 40, colors::ACCENT);
+    _add_label(body, i18n::tr_fmt("Uang: %s. Upgrade berlaku permanen.", Util::rp(s.money)));
+
+    // A scrolling list, 94 high per upgrade and never taller than 620.
+    Entry& list = body.add(Entry::Kind::Column);
+    list.step = 94;
+    int count = 0;
+    for (const Json& u : svc.data.upgrades) {
+        if (!u.is_object()) continue;
+        ++count;
+        const std::string id = text(u, "id");
+        const std::string state = svc.economy.upgrade_state(u);
+        const char* colour = state == "owned" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
+        Entry& row = _add_row(list);
+        _add_label(row, i18n::tr_fmt("%s - %s", local(svc.data, u, "name"), local(svc.data, u, "desc")), 26, colour);
+        if (state == "owned") {
+            _row_button(row, i18n::tr("Sudah punya")).enabled = false;
+        } else if (state == "locked") {
+            _row_button(row, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(u, "min_tier", 1)))).enabled = false;
+        } else {
+            const int64_t price = std::max<int64_t>(0, whole(u, "price", 0));
+            _row_button(row, i18n::tr_fmt("Beli %s", Util::rp(price)), [this, id] { _on_buy_upgrade(id); }).enabled =
+                usable_price(u, "price") && s.money >= price;
+        }
+    }
+    list.min_height = std::min(94 * count, 620);
+
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_on_buy_upgrade(const std::string& id) {
+    if (svc.economy.buy_upgrade(id)) svc.saves.save_game();
+    _show_upgrades();
+}
+
+// ---- moving to the next tier
+
+void Main::_show_move() {
+    const GameState& s = svc.state;
+    const MoveCheck mc = svc.economy.move_check();
+    Entry& body = _open_prep();
+    if (!mc.has_next) {
+        _add_label(body, i18n::tr("Seblakmu sudah di tempat terbaik!"), 40, colors::ACCENT);
+        _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+        _finish_prep();
+        return;
+    }
+    const Json& next = mc.next;
+    const int64_t price = std::max<int64_t>(0, whole(next, "unlock_money", 0));
+    _add_label(body, i18n::tr_fmt("Pindah ke %s, %s", local(svc.data, next, "name"), text(next, "location")), 40,
+               colors::ACCENT);
+    _add_label(body, local(svc.data, next, "features"));
+    _add_label(body, i18n::tr("Syarat:"), 30, colors::ACCENT);
+    auto met = [](bool ok) { return ok ? colors::GOOD : colors::BAD; };
+    _add_label(body, i18n::tr_fmt("Level %d  (sekarang %d)", whole(next, "unlock_level", 0), s.level), 28,
+               met(mc.level_ok));
+    _add_label(body, i18n::tr_fmt("Uang %s  (sekarang %s)", Util::rp(whole(next, "unlock_money", 0)), Util::rp(s.money)),
+               28, met(mc.money_ok));
+    _add_label(body, i18n::tr_fmt("Popularitas %d  (sekarang %d)", whole(next, "unlock_fame", 0), s.fame), 28,
+               met(mc.fame_ok));
+    _add_button(body, i18n::tr_fmt("Pindah sekarang! (bayar %s)", Util::rp(price)), [this] { _on_move(); }).enabled =
+        mc.ok;
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_on_move() {
+    if (svc.economy.move_tier()) {
+        const Json& tier = svc.data.tier_info(svc.state.tier);
+        _prep_note = i18n::tr_fmt("Selamat! Seblakmu sekarang %s di %s. Ada stok awal untuk toping baru.",
+                                  local(svc.data, tier, "name"), text(tier, "location"));
+        svc.saves.save_game();
+    }
+    _show_prep();
+}
+
+// ---- staff
+
+void Main::_show_staff() {
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Karyawan"), 40, colors::ACCENT);
+    _add_label(body, i18n::tr_fmt("Uang: %s. Gaji dibayar tiap tutup seblak; kalau uang tidak cukup, karyawan berhenti.",
+                                  Util::rp(s.money)));
+    for (const Json& m : svc.data.staff) {
+        if (!m.is_object()) continue;
+        const std::string id = text(m, "id");
+        const std::string state = svc.economy.staff_state(m);
+        const int64_t wage = std::max<int64_t>(0, whole(m, "wage", 0));
+        const char* colour = state == "hired" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
+        Entry& row = _add_row(body);
+        _add_label(row,
+                   i18n::tr_fmt("%s (%s/hari) - %s", local(svc.data, m, "name"), Util::rp(wage), local(svc.data, m, "desc")),
+                   26, colour);
+        if (state == "hired") {
+            _row_button(row, i18n::tr("Berhentikan"), [this, id] { _on_fire(id); });
+        } else if (state == "locked") {
+            _row_button(row, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(m, "min_tier", 1)))).enabled = false;
+        } else {
+            // Hiring takes no money now, but the first day's wage must be in hand.
+            _row_button(row, i18n::tr("Rekrut"), [this, id] { _on_hire(id); }).enabled =
+                usable_price(m, "wage") && s.money >= wage;
+        }
+    }
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_on_hire(const std::string& id) {
+    if (svc.economy.hire(id)) svc.saves.save_game();
+    _show_staff();
+}
+
+void Main::_on_fire(const std::string& id) {
+    if (svc.economy.fire(id)) svc.saves.save_game();
+    _show_staff();
+}
+
+// ---- the promotion: bought straight from the hub's tile
+
+void Main::_on_buy_promo() {
+    if (svc.economy.buy_promo()) svc.saves.save_game();
+    _show_prep();
+}
+
+// ---- branches
+
+void Main::_show_branches() {
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Cabang Seblak"), 40, colors::ACCENT);
+    _add_label(body, i18n::tr_fmt("Uang: %s. Tiap cabang memberi penghasilan setiap tutup seblak.", Util::rp(s.money)));
+    for (const Json& b : svc.data.branches) {
+        if (!b.is_object()) continue;
+        const std::string id = text(b, "id");
+        const bool owned = svc.economy.owns_branch(id);
+        const int64_t income = std::max<int64_t>(0, whole(b, "income", 0));
+        const int64_t price = std::max<int64_t>(0, whole(b, "price", 0));
+        Entry& row = _add_row(body);
+        _add_label(row, i18n::tr_fmt("%s - %s / hari", local(svc.data, b, "name"), Util::rp(income)), 28,
+                   owned ? colors::GOOD : colors::TEXT);
+        if (owned)
+            _row_button(row, i18n::tr("Sudah buka")).enabled = false;
+        else
+            _row_button(row, i18n::tr_fmt("Buka (%s)", Util::rp(price)), [this, id] { _on_buy_branch(id); }).enabled =
+                usable_price(b, "price") && s.money >= price;
+    }
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+void Main::_on_buy_branch(const std::string& id) {
+    if (svc.economy.buy_branch(id)) svc.saves.save_game();
+    _show_branches();
+}
