@@ -142,7 +142,9 @@ Item {
             font.weight: root.entry.heading ? Font.ExtraBold : Font.DemiBold
             style: root.entry.heading ? Text.Outline : Text.Normal
             styleColor: "#2b1a14"
-            horizontalAlignment: root.entry.share ? Text.AlignRight : Text.AlignLeft
+            horizontalAlignment: root.entry.share ? Text.AlignRight : (root.entry.centered ? Text.AlignHCenter : Text.AlignLeft)
+            elide: root.entry.centered ? Text.ElideRight : Text.ElideNone
+            maximumLineCount: root.entry.centered ? 1 : 1000
         }
     }
     Component {

@@ -161,6 +161,7 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["icon"] = e.icon.empty() ? QString() : icon_url(QString::fromStdString(e.icon));
     m["hero"] = e.hero;
     m["share"] = e.share;
+    m["centered"] = e.centered;
     m["face"] = QString::fromStdString(e.face);
     m["border"] = QString::fromStdString(e.border);
     m["min_width"] = e.min_width;

@@ -271,8 +271,8 @@ Entry& Main::_bag_card(Entry& grid, const std::string& id, const std::string& la
     Entry& icon = card.add(Entry::Kind::Image);
     icon.icon = id;
     icon.min_height = 96;
-    _add_label(card, label, 24);
-    _add_label(card, i18n::tr_fmt("%d porsi", count), 24, low ? colors::BAD : colors::GOOD);
+    _add_label(card, label, 24).centered = true;
+    _add_label(card, i18n::tr_fmt("%d porsi", count), 24, low ? colors::BAD : colors::GOOD).centered = true;
     return card;
 }
 

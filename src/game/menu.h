@@ -33,6 +33,7 @@ struct Entry {
     std::string icon;                     // icon id, "" for none
     bool hero = false;                    // the hub's big green button
     bool share = false;                   // a row button sharing the row's width
+    bool centered = false;                // a label centred in its column
     std::string face;                     // a painted button's (or a panel's) colour, "" for the default
     std::string border;                   // a panel's border colour, "" for none (3 pixels)
     int min_width = 0, min_height = 0;    // pixels
