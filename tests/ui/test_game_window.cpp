@@ -4,9 +4,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "game/iso_stall.h"
 #include "game/main.h"
 #include "game/quest_list.h"
 #include "game_screen.h"
+#include "iso_stall_view.h"
 #include "services/i18n.h"
 #include "services/services.h"
 #include "ui_support.h"
@@ -49,8 +51,10 @@ class GameWindowTest : public QObject {
         ui::save_screenshot(window->grabWindow(), name);
     }
     // Clicks the drawn button (or tile) showing the text, as a player would.
-    bool click(const QString& text) {
-        QQuickItem* item = find_text(window->contentItem(), text);
+    bool click(const QString& text, const char* within = nullptr) {
+        QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
+        QQuickItem* item = find_text(scope, text);
+        if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
@@ -152,6 +156,29 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!game->bag_overlay.visible);
         QVERIFY(!game->paused);
+    }
+
+    void market_trip() {
+        auto* iso = dynamic_cast<IsoStall*>(game->stall.get());
+        QVERIFY(iso);
+        iso->walk_to_pasar();
+        QVERIFY(game->_away);
+        for (int i = 0; i < 60 * 5 && !iso->at_pasar(); ++i) screen->frame(1.0 / 60);
+        QVERIFY(iso->at_pasar());
+        QVERIFY(game->pasar_shown);
+        shot("market");
+        const int before = svc->state.stock("sosis");
+        QVERIFY(click("Sosis (", "pasarPanel"));
+        QCOMPARE(svc->state.stock("sosis"), before + svc->economy.pack_size());
+        QVERIFY(iso->carrying());
+        // The picture's own walk button takes the seller home (the panel's button may need scrolling).
+        auto* view = window->findChild<IsoStallView*>("stallPicture");
+        QVERIFY(view);
+        const QPointF p = view->mapToScene(view->walk_button_rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        for (int i = 0; i < 60 * 5 && !iso->at_stove(); ++i) screen->frame(1.0 / 60);
+        QVERIFY(!game->_away);
+        QVERIFY(!game->pasar_shown);
     }
 
     void summary_after_a_played_day() {
