@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "game/cooking_station.h"
@@ -20,6 +21,18 @@
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
+
+// This thread's own processor time, in milliseconds: what a frame cost without the time the
+// thread waited for a core (the machine may be busy with other work).
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+struct Times {
+    std::vector<double> wall, cpu;  // milliseconds per frame
+};
 
 struct Kitchen {
     Services svc;
@@ -35,12 +48,13 @@ struct Kitchen {
     }
 };
 
-// One minute of cooking; returns the paint time of every frame, in milliseconds.
-std::vector<double> cooking_minute(Kitchen& k) {
+// One minute of cooking; returns the paint time of every frame.
+Times cooking_minute(Kitchen& k) {
     k.station.reset();
     QImage target(430, 330, QImage::Format_ARGB32_Premultiplied);  // what the scene graph paints into (seen in paint() on this machine)
-    std::vector<double> ms;
-    ms.reserve(3600);
+    Times ms;
+    ms.wall.reserve(3600);
+    ms.cpu.reserve(3600);
     const std::vector<std::vector<std::string>> bowls = {{"telur", "sosis", "bakso"}, {"mie", "makaroni"}, {"sosis", "bakso", "mie"}};
     int bowl = 0;
     double phase_t = 0.0;
@@ -89,11 +103,14 @@ std::vector<double> cooking_minute(Kitchen& k) {
         phase_t += FRAME;
 
         QPainter p(&target);
+        const double c0 = thread_cpu_ms();
         const auto t0 = std::chrono::steady_clock::now();
         k.view.paint(&p);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = thread_cpu_ms();
         p.end();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ms.wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ms.cpu.push_back(c1 - c0);
     }
     return ms;
 }
@@ -108,18 +125,21 @@ double percentile(std::vector<double> v, double q) {
 void BM_WokPaintCookingMinute(benchmark::State& state) {
     Kitchen k;
     cooking_minute(k);  // warm-up: caches, icons, fonts
-    std::vector<double> all;
+    std::vector<double> all, cpu;
     for (auto _ : state) {
-        const std::vector<double> ms = cooking_minute(k);
+        const Times ms = cooking_minute(k);
         double total = 0;
-        for (double m : ms) total += m;
+        for (double m : ms.wall) total += m;
         state.SetIterationTime(total / 1000.0);
-        all.insert(all.end(), ms.begin(), ms.end());
+        all.insert(all.end(), ms.wall.begin(), ms.wall.end());
+        cpu.insert(cpu.end(), ms.cpu.begin(), ms.cpu.end());
     }
     state.counters["frames"] = double(all.size());
     state.counters["median_ms"] = percentile(all, 0.5);
     state.counters["p99_ms"] = percentile(all, 0.99);
     state.counters["max_ms"] = percentile(all, 1.0);
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+    state.counters["cpu_p99_ms"] = percentile(cpu, 0.99);
 }
 BENCHMARK(BM_WokPaintCookingMinute)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
