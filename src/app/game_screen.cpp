@@ -101,6 +101,7 @@ void GameScreen::bind_views(QObject* root) {
     if (auto* w = qobject_cast<WokView*>(root)) woks << w;
     for (WokView* w : woks) {
         if (!w->station()) w->set_station(&_game.station);
+        w->set_catalog(&_svc.data);
         connect(this, &GameScreen::ticked, w, &WokView::tick, Qt::UniqueConnection);
     }
     for (DragController* d : root->findChildren<DragController*>()) d->set_audio(&_svc.audio);
