@@ -15,6 +15,10 @@ using namespace jsonu;
 
 namespace {
 
+constexpr int UPGRADE_ROW = 94;  // pixels per row of the upgrade list
+constexpr int STOCK_ROW = 92;    // a topping row: its button and the list's spacing
+constexpr int LIST_MAX = 620;    // the most a scrolling list takes
+
 // A localised catalog text (name, desc, features) of a record; "" when it has none.
 std::string local(const Data& data, const Json& rec, const char* key) { return has(rec, key) ? data.txt(rec[key]) : ""; }
 
@@ -45,14 +49,20 @@ void Main::_show_stock() {
                             fee),
                26, "#90caf9");
     const int64_t warn = svc.data.cfg_whole("low_stock_warning", 5);
+    // The top tier sells fourteen toppings, more than the panel holds: the rows scroll, so
+    // "Kembali" stays in reach.
+    Entry& list = body.add(Entry::Kind::Column);
+    list.step = STOCK_ROW;
+    int count = 0;
     for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
         const std::string id = text(*t, "id");
         if (id.empty()) continue;  // nothing a pack could be bought for
+        ++count;
         std::string name = local(svc.data, *t, "name");
         if (name.empty()) name = id;
         const int have = s.stock(id);
         const int64_t price = svc.economy.phone_cost(id);
-        Entry& row = _add_row(body);
+        Entry& row = _add_row(list);
         // The picture sits in its own 80-wide box so the row keeps its room.
         Entry& frame = row.add(Entry::Kind::Column);
         frame.min_width = 80;
@@ -65,6 +75,7 @@ void Main::_show_stock() {
                     [this, id] { _on_buy_stock(id); })
             .enabled = s.money >= price;
     }
+    list.min_height = std::min(STOCK_ROW * count, LIST_MAX);
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();
 }
@@ -84,7 +95,7 @@ void Main::_show_upgrades() {
 
     // A scrolling list, 94 high per upgrade and never taller than 620.
     Entry& list = body.add(Entry::Kind::Column);
-    list.step = 94;
+    list.step = UPGRADE_ROW;
     int count = 0;
     for (const Json& u : svc.data.upgrades) {
         if (!u.is_object()) continue;
@@ -104,7 +115,7 @@ void Main::_show_upgrades() {
                 usable_price(u, "price") && s.money >= price;
         }
     }
-    list.min_height = std::min(94 * count, 620);
+    list.min_height = std::min(UPGRADE_ROW * count, LIST_MAX);
 
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();

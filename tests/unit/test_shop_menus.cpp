@@ -122,6 +122,19 @@ TEST_F(ShopFixture, StockRowTurnsBadBelowTheWarning) {
     EXPECT_NE(find("ongkir 20%."), nullptr) << "the fee line shows the surcharge as a whole percent";
     EXPECT_EQ(screen().all(Entry::Kind::Image).size(), svc->data.toppings_for_tier(1).size())
         << "one topping picture per row";
+
+    // The top tier's fourteen toppings do not fit the panel: they scroll in a list of at most
+    // 620, and "Kembali" stays below it.
+    svc->state.tier = 5;
+    game->_show_stock();
+    const Entry* list = nullptr;
+    for (const auto& c : screen().children)
+        if (c->kind == Entry::Kind::Column) list = c.get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->children.size(), svc->data.toppings_for_tier(5).size());
+    EXPECT_GT(list->step, 1) << "a scrolling list";
+    EXPECT_EQ(list->min_height, 620);
+    EXPECT_EQ(screen().children.back()->text, "Kembali");
 }
 
 TEST_F(ShopFixture, BuyingAPackByPhone) {
