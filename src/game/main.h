@@ -218,6 +218,15 @@ private:
     int _slots() const;
     double _uniform(double a, double b);  // a uniform real between a and b from rng
 
+    struct HudKey {
+        int day = 0, level = 0, qp = 0;
+        int64_t money = 0;
+        int fame = 0, tier = 0;
+        bool service = false;
+        std::string clock, lang;
+        bool operator==(const HudKey&) const = default;
+    };
+    HudKey _hud_key;               // what the HUD texts were last made from
     Overlay* _building = nullptr;  // the overlay the builders add actions to
     int _action(Overlay::Action a);
     std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame

@@ -25,6 +25,12 @@ void Main::_build_layout() {
 
 void Main::_update_hud() {
     const GameState& s = svc.state;
+    // Called every frame of service: the texts are made again only when something shown changed
+    // (the countdown shows whole seconds).
+    const HudKey key{s.day, s.level, s.qp, s.money, s.fame, s.tier, phase == Phase::SERVICE,
+                     phase == Phase::SERVICE ? Util::clock(time_left) : std::string(), i18n::language()};
+    if (key == _hud_key && !hud_day.empty()) return;
+    _hud_key = key;
     hud_day = i18n::tr_fmt("Hari %d", s.day);
     hud_level = i18n::tr_fmt("Level %d (QP %d/%d)", s.level, s.qp, svc.quests.required_qp());
     hud_money = Util::rp(s.money);
