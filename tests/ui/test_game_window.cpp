@@ -1,6 +1,8 @@
 // The whole classic screen as the player meets it: the real window, the real controller, mouse
 // clicks on the drawn buttons and the back key; a screenshot of every screen along the way.
 #include <QQmlApplicationEngine>
+
+#include <cmath>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -24,6 +26,15 @@ QQuickItem* find_text(QQuickItem* root, const QString& text) {
         return root;
     for (QQuickItem* c : root->childItems())
         if (QQuickItem* f = find_text(c, text)) return f;
+    return nullptr;
+}
+
+// The first visible, enabled item under root (in the drawn tree) with that object name.
+QQuickItem* find_named(QQuickItem* root, const QString& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->objectName() == name && root->isEnabled()) return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* f = find_named(c, name)) return f;
     return nullptr;
 }
 
@@ -120,20 +131,73 @@ private slots:
         QVERIFY(click("Kembali"));
     }
 
-    void a_service_day_with_three_customers() {
+    // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
+    bool click_item(const QString& name, QQuickItem* scope = nullptr) {
+        QQuickItem* item = find_named(scope ? scope : window->contentItem(), name);
+        if (!item) {
+            qWarning() << "no item" << name;
+            return false;
+        }
+        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        frames(1);
+        return true;
+    }
+
+    // One circle of the mouse round the drawn wok, pressed all the way.
+    void stir_once(QQuickItem* wok) {
+        const double w = wok->width(), h = wok->height();
+        const QPointF c(0.5 * w, 0.56 * h);
+        const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
+        auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
+        for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
+    }
+
+    void a_service_day_played_with_the_mouse() {
         QVERIFY(click("Buka Seblak!"));
         QVERIFY(game->phase == Main::Phase::SERVICE);
         game->spawn_timer = 1000;
         for (int i = 0; i < 3; ++i) game->_spawn_customer();
-        // Cook the first customer's order in a wok and let it cook a while.
+        for (auto& c : game->cards) c->customer()->patience = 400;  // time for a slow test machine
+        for (auto& c : game->cards) c->setup(c->customer());
+
+        // The first customer's bowl: tap each topping and the chili, then cook.
         const Order& o = *game->cards[0]->customer()->order;
-        for (const std::string& t : o.toppings) game->station.add_topping(t);
-        while (game->station.spice < o.spice && game->station.add_chili()) {
-        }
-        game->station.cook();
-        for (int i = 0; i < 120; ++i) screen->frame(1.0 / 60);
+        for (const std::string& t : o.toppings) QVERIFY(click_item(QString::fromStdString("topping_" + t)));
+        for (int i = 0; i < o.spice; ++i) QVERIFY(click_item("chili_button"));
+        QCOMPARE(game->station.selected.size(), o.toppings.size());
+        QCOMPARE(game->station.spice, o.spice);
+        QVERIFY(click_item("cook_button"));
+        Wajan* wok = game->station.wajans[0].get();
+        QCOMPARE(int(wok->state), int(Wajan::COOKING));
+        for (int i = 0; i < 90; ++i) screen->frame(1.0 / 60);
         shot("service");
         QCOMPARE(int(game->cards.size()), 3);
+
+        // Stir by circling the mouse on the wok, and let it cook into the green zone.
+        auto* wok_view = find_named(window->contentItem(), "wok_view");
+        QVERIFY(wok_view);
+        const double stir_before = wok->stir;
+        stir_once(wok_view);
+        QVERIFY(wok->stir > stir_before || wok->stir >= 1.0);
+        for (int guard = 0; guard < 600 && wok->doneness < 0.68; ++guard) {
+            screen->frame(1.0 / 60);
+            if (wok->needs_stir()) stir_once(wok_view);
+        }
+        QVERIFY(wok->doneness >= 0.6 && wok->doneness <= 0.85);
+        shot("wok_in_green_zone");
+
+        // Lift it with the wok card's button and serve the customer with the card's button.
+        QVERIFY(click_item("wok_main"));
+        QCOMPARE(int(wok->state), int(Wajan::READY));
+        auto* card_row = find_named(window->contentItem(), "customerRow");
+        QVERIFY(card_row);
+        QVERIFY(click_item("serve_button", card_row));
+        QCOMPARE(game->stats.served_correct, 1);
+        QCOMPARE(int(game->cards.size()), 2);
+        QVERIFY(game->feedback().contains("bintang"));
     }
 
     void pause_with_the_back_key() {
