@@ -50,9 +50,15 @@ Item {
             width: root.width
             clip: root.entry.step > 1
             Flickable {
+                id: flick
                 anchors.fill: parent
                 anchors.margins: root.entry.face ? 8 : 0
                 contentHeight: col.implicitHeight
+                // A scrolling list (a table) opens with its chosen row in view.
+                onContentHeightChanged: if (root.entry.step > 1 && contentHeight > height) {
+                    const rowTop = col.children.length > root.entry.value ? col.children[root.entry.value].y : 0
+                    contentY = Math.max(0, Math.min(contentHeight - height, rowTop - height / 2))
+                }
                 interactive: contentHeight > height
                 flickableDirection: Flickable.VerticalFlick
                 Column {

@@ -253,6 +253,7 @@ void Main::_show_ranking() {
     int pos = 0;
     for (const Ranking::Row& r : ranking.table(s.day, s.fame, i18n::tr("Seblakmu"))) {
         ++pos;
+        if (r.me) table.value = pos - 1;  // the list opens scrolled to the player's own row
         Entry& row = _add_row(table);
         row.face = r.me ? "#f9a825" : (pos % 2 ? "#4e342e" : "#3e2723");
         const char* dark = "#2b1a14";

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!find_text(window->contentItem(), "Kembali"));
         QVERIFY(click("Back"));
         shot("hub_en");
-        QVERIFY(click("Pengaturan") || click("Settings"));
+        QVERIFY(click("Settings"));
         QVERIFY(click("Bahasa Indonesia"));
         QVERIFY(click("Kembali"));
     }
