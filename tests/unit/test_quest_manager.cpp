@@ -14,6 +14,20 @@
 
 namespace {
 
+// A served order as the day cycle announces it.
+ServeResult served(bool correct, int stars, std::string ctype = "", std::vector<std::string> tops = {}, int spice = 0,
+                   std::string style = "", std::string drink = "") {
+    ServeResult r;
+    r.correct = correct;
+    r.stars = stars;
+    r.customer_type = std::move(ctype);
+    r.toppings = std::move(tops);
+    r.spice = spice;
+    r.style = std::move(style);
+    r.drink = std::move(drink);
+    return r;
+}
+
 Json tpl(const std::string& id, const std::string& type, Json targets = nullptr) {
     if (targets.is_null()) targets = {{"easy", {3, 1}}, {"normal", {6, 2}}, {"hard", {10, 3}}};
     return {{"id", id}, {"type", type}, {"targets", targets}, {"text", "{n} x " + id}};
@@ -71,14 +85,7 @@ struct World {
 
     void serve(bool correct, int stars, std::string ctype = "", std::vector<std::string> tops = {}, int spice = 0,
                std::string style = "", std::string drink = "") {
-        ServeResult r;
-        r.correct = correct;
-        r.stars = stars;
-        r.customer_type = std::move(ctype);
-        r.toppings = std::move(tops);
-        r.spice = spice;
-        r.style = std::move(style);
-        r.drink = std::move(drink);
+        ServeResult r = served(correct, stars, std::move(ctype), std::move(tops), spice, std::move(style), std::move(drink));
         events.order_served.announce(r);
     }
     void end_day(int64_t earned, int served_total, int served_correct, int walkouts, int satisfaction) {
@@ -334,47 +341,35 @@ TEST(QuestProgress, ServeRules) {
         ServeResult r;
         int64_t expected;
     };
-    auto res = [](bool correct, int stars, std::string ctype = "", std::vector<std::string> tops = {}, int spice = 0,
-                  std::string style = "", std::string drink = "") {
-        ServeResult r;
-        r.correct = correct;
-        r.stars = stars;
-        r.customer_type = std::move(ctype);
-        r.toppings = std::move(tops);
-        r.spice = spice;
-        r.style = std::move(style);
-        r.drink = std::move(drink);
-        return r;
-    };
     const Case cases[] = {
-        {"serve_customers", {}, res(true, 1), 1},
-        {"serve_customers", {}, res(false, 0), 0},
-        {"serve_spice", {{"spice", 3}}, res(true, 2, "", {}, 3), 1},
-        {"serve_spice", {{"spice", 3}}, res(true, 2, "", {}, 5), 1},
-        {"serve_spice", {{"spice", 3}}, res(true, 2, "", {}, 2), 0},
-        {"serve_spice", {{"spice", 3}}, res(false, 0, "", {}, 4), 0},
-        {"serve_topping", {{"topping", "ceker"}}, res(true, 2, "", {"bakso", "ceker"}), 1},
-        {"serve_topping", {{"topping", "ceker"}}, res(true, 2, "", {"bakso"}), 0},
-        {"serve_topping", {{"topping", "ceker"}}, res(false, 2, "", {"ceker"}), 0},
-        {"serve_topping", {}, res(true, 2, "", {"ceker"}), 0},
-        {"perfect_orders", {}, res(true, 3), 1},
-        {"perfect_orders", {}, res(true, 2), 0},
-        {"serve_type", {{"customer", "ojol"}}, res(true, 1, "ojol"), 1},
-        {"serve_type", {{"customer", "ojol"}}, res(true, 1, "vip"), 0},
-        {"serve_type", {{"customer", "ojol"}}, res(false, 1, "ojol"), 0},
-        {"perfect_type", {{"customer", "vip"}}, res(true, 3, "vip"), 1},
-        {"perfect_type", {{"customer", "vip"}}, res(true, 2, "vip"), 0},
-        {"perfect_type", {{"customer", "vip"}}, res(true, 3, "ojol"), 0},
-        {"serve_style", {{"style", "kuah"}}, res(true, 1, "", {}, 0, "kuah"), 1},
-        {"serve_style", {{"style", "kuah"}}, res(true, 1, "", {}, 0, "kering"), 0},
-        {"serve_style", {}, res(true, 1, "", {}, 0, ""), 1},  // no style on either side
-        {"serve_style", {}, res(true, 1, "", {}, 0, "kuah"), 0},
-        {"serve_combo", {}, res(true, 1, "", {}, 0, "", "es_teh"), 1},
-        {"serve_combo", {}, res(true, 1), 0},
-        {"serve_combo", {}, res(false, 1, "", {}, 0, "", "es_teh"), 0},
-        {"earn_money", {}, res(true, 3), 0},
-        {"buy_upgrade", {}, res(true, 3), 0},
-        {"mystery_type", {}, res(true, 3), 0},
+        {"serve_customers", {}, served(true, 1), 1},
+        {"serve_customers", {}, served(false, 0), 0},
+        {"serve_spice", {{"spice", 3}}, served(true, 2, "", {}, 3), 1},
+        {"serve_spice", {{"spice", 3}}, served(true, 2, "", {}, 5), 1},
+        {"serve_spice", {{"spice", 3}}, served(true, 2, "", {}, 2), 0},
+        {"serve_spice", {{"spice", 3}}, served(false, 0, "", {}, 4), 0},
+        {"serve_topping", {{"topping", "ceker"}}, served(true, 2, "", {"bakso", "ceker"}), 1},
+        {"serve_topping", {{"topping", "ceker"}}, served(true, 2, "", {"bakso"}), 0},
+        {"serve_topping", {{"topping", "ceker"}}, served(false, 2, "", {"ceker"}), 0},
+        {"serve_topping", {}, served(true, 2, "", {"ceker"}), 0},
+        {"perfect_orders", {}, served(true, 3), 1},
+        {"perfect_orders", {}, served(true, 2), 0},
+        {"serve_type", {{"customer", "ojol"}}, served(true, 1, "ojol"), 1},
+        {"serve_type", {{"customer", "ojol"}}, served(true, 1, "vip"), 0},
+        {"serve_type", {{"customer", "ojol"}}, served(false, 1, "ojol"), 0},
+        {"perfect_type", {{"customer", "vip"}}, served(true, 3, "vip"), 1},
+        {"perfect_type", {{"customer", "vip"}}, served(true, 2, "vip"), 0},
+        {"perfect_type", {{"customer", "vip"}}, served(true, 3, "ojol"), 0},
+        {"serve_style", {{"style", "kuah"}}, served(true, 1, "", {}, 0, "kuah"), 1},
+        {"serve_style", {{"style", "kuah"}}, served(true, 1, "", {}, 0, "kering"), 0},
+        {"serve_style", {}, served(true, 1, "", {}, 0, ""), 1},  // no style on either side
+        {"serve_style", {}, served(true, 1, "", {}, 0, "kuah"), 0},
+        {"serve_combo", {}, served(true, 1, "", {}, 0, "", "es_teh"), 1},
+        {"serve_combo", {}, served(true, 1), 0},
+        {"serve_combo", {}, served(false, 1, "", {}, 0, "", "es_teh"), 0},
+        {"earn_money", {}, served(true, 3), 0},
+        {"buy_upgrade", {}, served(true, 3), 0},
+        {"mystery_type", {}, served(true, 3), 0},
     };
     for (const Case& c : cases) {
         w.set_items(Json::array({quest("q", c.type, 5, c.params.is_null() ? Json::object() : c.params)}));
