@@ -27,6 +27,9 @@ struct ShopFixture : ::testing::Test {
         svc->saves.sync_to_disk = false;
         game = std::make_unique<Main>(*svc);
         game->start(5);
+        // No quests: a level's set is drawn at random, and a buy-upgrade quest paying its add-on
+        // bonus would change the money the menus are checked against.
+        svc->state.quests["items"] = Json::array();
         svc->state.player["gender"] = "f";
         svc->state.settings["tutorial_done"] = true;
         game->_show_prep();
