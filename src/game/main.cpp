@@ -187,7 +187,7 @@ void Main::_spawn_customer(const Json& forced_type) {
     const Json& tier = svc.data.tier_info(s.tier);
     auto c = std::make_shared<Customer>();
     c->type = text(ctype, "id");
-    c->name = svc.data.txt(ctype.contains("name") ? ctype["name"] : Json(c->type));
+    c->name = svc.data.txt_of(ctype, "name", c->type);
     c->tip_mult = num(ctype, "tip_mult", 1.0);
     c->online = flag(ctype, "online", false);
     c->changes_order = flag(ctype, "changes_order", false);
@@ -414,7 +414,7 @@ void Main::_show_pasar() {
     _add_label(body, _pasar_title(), 36, colors::ACCENT);
     const std::string deal = svc.economy.pasar_deal();
     const Json& deal_rec = svc.data.topping(deal);
-    const std::string deal_name = deal_rec.contains("name") ? svc.data.txt(deal_rec["name"]) : deal;
+    const std::string deal_name = svc.data.txt_of(deal_rec, "name", deal);
     _add_label(body,
                i18n::tr_fmt("Harga normal, tanpa ongkir. Diskon hari ini: %s -%d%%", deal_name,
                             round_half_away(100.0 * svc.data.cfg("pasar_deal_discount", 0.25))),
@@ -426,7 +426,7 @@ void Main::_show_pasar() {
     if (goods.empty()) _add_label(body, i18n::tr("Belum ada barang yang kamu butuhkan di lapak ini."), 24);
     for (const Json* t : goods) {
         const std::string id = text(*t, "id");
-        const std::string name = t->contains("name") ? svc.data.txt((*t)["name"]) : id;
+        const std::string name = svc.data.txt_of(*t, "name", id);
         const int64_t price = svc.economy.pasar_cost(id);
         Entry& b = _add_button(grid, i18n::tr_fmt("%s (%d)\n+%d  %s%s", name.empty() ? id : name, s.stock(id),
                                                    svc.economy.pack_size(), Util::rp(price),

@@ -41,8 +41,6 @@ constexpr TutorialPage TUTORIAL[6] = {
      "se-Jakarta!")},
 };
 
-std::string tier_name(Data& data, const Json& tier) { return data.txt(tier.contains("name") ? tier["name"] : Json("")); }
-
 // A catalog text that goes in the middle of a sentence, without its own final full stop.
 std::string inline_text(std::string s) {
     while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
@@ -68,7 +66,7 @@ void Main::_show_prep() {
     }
     Entry& body = _open_prep();
     const Json& tier = svc.data.tier_info(s.tier);
-    _add_label(body, i18n::tr_fmt("Hari %d - %s, %s", s.day, tier_name(svc.data, tier), text(tier, "location")), 44,
+    _add_label(body, i18n::tr_fmt("Hari %d - %s, %s", s.day, svc.data.txt_of(tier, "name"), text(tier, "location")), 44,
                colors::ACCENT);
     if (!_prep_note.empty()) {
         _add_label(body, _prep_note, 30, colors::GOOD);
@@ -85,8 +83,8 @@ void Main::_show_prep() {
         const Json& addon = svc.data.addon(text(aq, "addon"));
         _add_label(body,
                    i18n::tr_fmt("Tantangan Tambahan: %s - quest '%s': %s. Berhasil = QP x2 + bonus uang.",
-                                svc.data.txt(addon.contains("name") ? addon["name"] : Json("")), svc.quests.describe(aq),
-                                inline_text(svc.data.txt(addon.contains("desc") ? addon["desc"] : Json("")))),
+                                svc.data.txt_of(addon, "name"), svc.quests.describe(aq),
+                                inline_text(svc.data.txt_of(addon, "desc"))),
                    26, "#ffb74d");
     }
     const DayEnv today = svc.quests.active_environment();

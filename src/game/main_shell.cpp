@@ -39,7 +39,7 @@ void Main::_update_hud() {
         hud_time = i18n::tr_fmt("Waktu %s", Util::clock(time_left));
     } else {
         const Json& tier = svc.data.tier_info(s.tier);
-        hud_time = i18n::tr_fmt("%s, %s", svc.data.txt(tier.contains("name") ? tier["name"] : Json("")),
+        hud_time = i18n::tr_fmt("%s, %s", svc.data.txt_of(tier, "name"),
                                 text(tier, "location"));
     }
     emit hud_changed();
@@ -245,7 +245,7 @@ void Main::_show_bag() {
     const int64_t low = svc.data.cfg_whole("low_stock_warning", 5);
     for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
         const std::string id = text(*t, "id");
-        const std::string name = t->contains("name") ? svc.data.txt((*t)["name"]) : id;
+        const std::string name = svc.data.txt_of(*t, "name", id);
         _bag_card(grid, id, name.empty() ? id : name, s.stock(id), s.stock(id) < low);
     }
     _add_label(body, i18n::tr("Barang (boost & kosmetik)"), 30, colors::ACCENT);
@@ -254,7 +254,7 @@ void Main::_show_bag() {
     } else {
         for (const auto& [id, n] : s.items) {
             const Json& item = svc.data.item(id);
-            const std::string name = item.contains("name") ? svc.data.txt(item["name"]) : id;
+            const std::string name = svc.data.txt_of(item, "name", id);
             _add_label(body, i18n::tr_fmt("%s x%d", name.empty() ? id : name, n), 28);
         }
     }

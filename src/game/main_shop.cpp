@@ -19,16 +19,13 @@ constexpr int UPGRADE_ROW = 94;  // pixels per row of the upgrade list
 constexpr int STOCK_ROW = 92;    // a topping row: its button and the list's spacing
 constexpr int LIST_MAX = 620;    // the most a scrolling list takes
 
-// A localised catalog text (name, desc, features) of a record; "" when it has none.
-std::string local(const Data& data, const Json& rec, const char* key) { return has(rec, key) ? data.txt(rec[key]) : ""; }
-
 // A catalog price the shop can charge: a number and not negative (what Economy accepts).
 bool usable_price(const Json& rec, const char* key) { return has(rec, key) && is_num(rec[key]) && whole(rec, key, -1) >= 0; }
 
 // The name of the tier an entry waits for, for "Butuh %s"; the tier's number when the catalog
 // has no name for it.
 std::string tier_label(const Data& data, int64_t tier_no) {
-    const std::string name = local(data, data.tier_info(clamp_int(tier_no)), "name");
+    const std::string name = data.txt_of(data.tier_info(clamp_int(tier_no)), "name");
     return name.empty() ? std::to_string(tier_no) : name;
 }
 
@@ -58,7 +55,7 @@ void Main::_show_stock() {
         const std::string id = text(*t, "id");
         if (id.empty()) continue;  // nothing a pack could be bought for
         ++count;
-        std::string name = local(svc.data, *t, "name");
+        std::string name = svc.data.txt_of(*t, "name");
         if (name.empty()) name = id;
         const int have = s.stock(id);
         const int64_t price = svc.economy.phone_cost(id);
@@ -104,7 +101,7 @@ void Main::_show_upgrades() {
         const std::string state = svc.economy.upgrade_state(u);
         const char* colour = state == "owned" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
         Entry& row = _add_row(list);
-        _add_label(row, i18n::tr_fmt("%s - %s", local(svc.data, u, "name"), local(svc.data, u, "desc")), 26, colour);
+        _add_label(row, i18n::tr_fmt("%s - %s", svc.data.txt_of(u, "name"), svc.data.txt_of(u, "desc")), 26, colour);
         if (state == "owned") {
             _row_button(row, i18n::tr("Sudah punya")).enabled = false;
         } else if (state == "locked") {
@@ -140,9 +137,9 @@ void Main::_show_move() {
     }
     const Json& next = mc.next;
     const int64_t price = std::max<int64_t>(0, whole(next, "unlock_money", 0));
-    _add_label(body, i18n::tr_fmt("Pindah ke %s, %s", local(svc.data, next, "name"), text(next, "location")), 40,
+    _add_label(body, i18n::tr_fmt("Pindah ke %s, %s", svc.data.txt_of(next, "name"), text(next, "location")), 40,
                colors::ACCENT);
-    _add_label(body, local(svc.data, next, "features"));
+    _add_label(body, svc.data.txt_of(next, "features"));
     _add_label(body, i18n::tr("Syarat:"), 30, colors::ACCENT);
     auto met = [](bool ok) { return ok ? colors::GOOD : colors::BAD; };
     _add_label(body, i18n::tr_fmt("Level %d  (sekarang %d)", whole(next, "unlock_level", 0), s.level), 28,
@@ -161,7 +158,7 @@ void Main::_on_move() {
     if (svc.economy.move_tier()) {
         const Json& tier = svc.data.tier_info(svc.state.tier);
         _prep_note = i18n::tr_fmt("Selamat! Seblakmu sekarang %s di %s. Ada stok awal untuk toping baru.",
-                                  local(svc.data, tier, "name"), text(tier, "location"));
+                                  svc.data.txt_of(tier, "name"), text(tier, "location"));
         svc.saves.save_game();
     }
     _show_prep();
@@ -183,7 +180,7 @@ void Main::_show_staff() {
         const char* colour = state == "hired" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
         Entry& row = _add_row(body);
         _add_label(row,
-                   i18n::tr_fmt("%s (%s/hari) - %s", local(svc.data, m, "name"), Util::rp(wage), local(svc.data, m, "desc")),
+                   i18n::tr_fmt("%s (%s/hari) - %s", svc.data.txt_of(m, "name"), Util::rp(wage), svc.data.txt_of(m, "desc")),
                    26, colour);
         if (state == "hired") {
             _row_button(row, i18n::tr("Berhentikan"), [this, id] { _on_fire(id); });
@@ -230,7 +227,7 @@ void Main::_show_branches() {
         const int64_t income = std::max<int64_t>(0, whole(b, "income", 0));
         const int64_t price = std::max<int64_t>(0, whole(b, "price", 0));
         Entry& row = _add_row(body);
-        _add_label(row, i18n::tr_fmt("%s - %s / hari", local(svc.data, b, "name"), Util::rp(income)), 28,
+        _add_label(row, i18n::tr_fmt("%s - %s / hari", svc.data.txt_of(b, "name"), Util::rp(income)), 28,
                    owned ? colors::GOOD : colors::TEXT);
         if (owned)
             _row_button(row, i18n::tr("Sudah buka")).enabled = false;

@@ -47,7 +47,7 @@ void Main::_show_summary(const Summary& sum) {
     if (mc.ok)
         _add_label(body,
                    i18n::tr_fmt("Kamu bisa pindah ke %s di %s! Buka menu Pindah Tempat.",
-                                svc.data.txt(mc.next.contains("name") ? mc.next["name"] : Json("")), text(mc.next, "location")),
+                                svc.data.txt_of(mc.next, "name"), text(mc.next, "location")),
                    28, "#90caf9");
     const std::vector<std::string> low = svc.economy.low_stock();
     if (!low.empty()) {

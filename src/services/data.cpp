@@ -162,6 +162,10 @@ std::string Data::txt(const Json& v) const {
     return v.dump();
 }
 
+std::string Data::txt_of(const Json& rec, const char* key, const std::string& fallback) const {
+    return has(rec, key) ? txt(rec[key]) : fallback;
+}
+
 std::string Data::line(const std::string& key) {
     if (!_lines_loaded) {
         // A failed load (missing or broken file) leaves the lines empty and is tried again next time.

@@ -74,6 +74,8 @@ public:
     int64_t order_price(const std::vector<std::string>& toppings, const std::string& drink) const;
     std::map<std::string, std::string> name_map() const;
     std::string txt(const Json& v) const;
+    // The localised text under key of a catalog record (a name, a desc); fallback when it has none.
+    std::string txt_of(const Json& rec, const char* key, const std::string& fallback = "") const;
     std::string line(const std::string& key);
     void seed_lines(uint32_t seed) { _line_rng.seed(seed); }
 
