@@ -79,7 +79,7 @@ struct Lcg {
 
 }  // namespace
 
-IsoStallView::IsoStallView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+IsoStallView::IsoStallView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setOpaquePainting(true);
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -164,24 +164,6 @@ void IsoStallView::touchEvent(QTouchEvent* e) {
     for (const QEventPoint& pt : e->points())
         if (pt.state() == QEventPoint::Pressed) _press_at(pt.position());
     e->accept();
-}
-
-// ---- size and backing texture
-
-void IsoStallView::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size()) _update_texture_size();
-}
-
-void IsoStallView::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) _update_texture_size();
-}
-
-void IsoStallView::_update_texture_size() {
-    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const double f = dpr > MAX_TEXTURE_SCALE ? MAX_TEXTURE_SCALE / dpr : 1.0;
-    setTextureSize(QSize(int(std::ceil(width() * f)), int(std::ceil(height() * f))));
 }
 
 // ---- what the game owns

@@ -16,7 +16,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
-#include <QQuickPaintedItem>
+#include "capped_painted_item.h"
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
@@ -28,7 +28,7 @@
 class Data;
 class GameState;
 
-class IsoStallView : public QQuickPaintedItem {
+class IsoStallView : public CappedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -60,18 +60,14 @@ public:
     int paints() const { return _paints; }  // repaints done so far
     int background_builds() const { return _background_builds; }  // times the static layer was painted
 
-    static constexpr double MAX_TEXTURE_SCALE = 2.0;  // backing pixels per item pixel, at most
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void touchEvent(QTouchEvent* e) override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     // input
     bool _press_at(QPointF p);
-    void _update_texture_size();
 
     // the static layer: sky, skyline, floor, back wall
     void _ensure_background(QSizeF size, qreal dpr);

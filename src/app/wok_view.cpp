@@ -172,7 +172,7 @@ double WokView::burn_level(double d) {
     return clamp((d - 0.85) / 0.15, 0.0, 1.0);
 }
 
-WokView::WokView(QQuickItem* parent) : QQuickPaintedItem(parent) {
+WokView::WokView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     setAntialiasing(true);
@@ -402,26 +402,6 @@ void WokView::touchEvent(QTouchEvent* e) {
 
 void WokView::touchUngrabEvent() {
     if (_touch_id >= 0) _stir_end();
-}
-
-// ---- size and backing texture
-
-void WokView::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size()) _update_texture_size();
-}
-
-void WokView::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) _update_texture_size();
-}
-
-void WokView::_update_texture_size() {
-    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    // The backing image is the texture size times the screen's pixel ratio: at ratio 3 it would
-    // be nine times the pixels. Past MAX_TEXTURE_SCALE the texture shrinks so that it is not.
-    const double f = dpr > MAX_TEXTURE_SCALE ? MAX_TEXTURE_SCALE / dpr : 1.0;
-    setTextureSize(QSize(int(std::ceil(width() * f)), int(std::ceil(height() * f))));
 }
 
 // ---- drawing: the cached layers

@@ -18,7 +18,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include "capped_painted_item.h"
 #include <QSizeF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -34,7 +34,7 @@
 class Data;
 class QPainter;
 
-class WokView : public QQuickPaintedItem {
+class WokView : public CappedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CookingStation* station READ station WRITE set_station NOTIFY station_changed)
@@ -44,7 +44,6 @@ class WokView : public QQuickPaintedItem {
 public:
     static constexpr double DROP_TIME = 0.45;    // seconds of a drop's flight
     static constexpr double SPLASH_TIME = 0.5;   // seconds of a splash
-    static constexpr double MAX_TEXTURE_SCALE = 2.0;  // backing pixels per item pixel, at most
     // How much of the wok the broth fills, by style: soupy, moist, dry. Any other style: 0.86.
     static double broth_amount(const std::string& style);
 
@@ -132,8 +131,6 @@ protected:
     void mouseUngrabEvent() override;
     void touchEvent(QTouchEvent* e) override;
     void touchUngrabEvent() override;
-    void geometryChange(const QRectF& now, const QRectF& before) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     // stirring
@@ -143,7 +140,6 @@ private:
     double _angle(QPointF p) const;
     void _on_drop(const CookingStation::Drop& d);
     void _unsubscribe();
-    void _update_texture_size();
 
     // drawing
     struct Frame;  // what one paint works from
