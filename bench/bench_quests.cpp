@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/data.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "game/records.h"
-#include "game/rng.h"
+#include "core/records.h"
+#include "core/rng.h"
 #include "game/wajan.h"
 #include "services/data.h"
 #include "services/event_bus.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/order_gen.h"
-#include "game/util.h"
+#include "core/util.h"
 #include "services/data.h"
 #include "services/i18n.h"
 

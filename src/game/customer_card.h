@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "game/records.h"
-#include "game/rng.h"
+#include "core/records.h"
+#include "core/rng.h"
 #include "services/event_bus.h"
 
 class Data;

@@ -4,7 +4,7 @@
 
 #include "game/iso_stall.h"
 #include "game/scoring.h"
-#include "game/util.h"
+#include "core/util.h"
 #include "game/menu.h"
 #include "services/i18n.h"
 #include "services/services.h"

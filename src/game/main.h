@@ -26,9 +26,11 @@
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
 #include "game/ranking.h"
-#include "game/records.h"
-#include "game/rng.h"
+#include "core/records.h"
+#include "core/rng.h"
 #include "game/stall_picture.h"
+#include "services/economy.h"
+#include "services/quest_manager.h"
 
 struct Services;
 

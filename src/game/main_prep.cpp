@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "game/util.h"
+#include "core/util.h"
 #include "services/i18n.h"
 #include "services/services.h"
 

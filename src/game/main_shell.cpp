@@ -2,7 +2,7 @@
 // the sound toggle, the back button and the bag.
 #include "main.h"
 
-#include "game/util.h"
+#include "core/util.h"
 #include "services/i18n.h"
 #include "services/services.h"
 

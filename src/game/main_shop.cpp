@@ -7,7 +7,7 @@
 // gives no usable price), so a purchase that fails anyway only redraws the menu.
 #include "main.h"
 
-#include "game/util.h"
+#include "core/util.h"
 #include "services/i18n.h"
 #include "services/services.h"
 

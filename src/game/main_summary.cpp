@@ -1,7 +1,7 @@
 // Main: the day summary that closes every service day.
 #include "main.h"
 
-#include "game/util.h"
+#include "core/util.h"
 #include "services/i18n.h"
 #include "services/services.h"
 

@@ -10,9 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "game/records.h"
-#include "game/rng.h"
-#include "services/json_util.h"
+#include "core/records.h"
+#include "core/rng.h"
+#include "core/json_util.h"
+#include "services/quest_manager.h"
 
 class Data;
 

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 struct Services;
 

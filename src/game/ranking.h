@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 class Data;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "services/i18n.h"
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 const char* Scoring::doneness_grade(double d) {
     // Tested in rising order, so a NaN (never produced by the wok) falls through to burnt.

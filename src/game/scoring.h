@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/records.h"
+#include "core/records.h"
 
 class Scoring {
 public:

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/event_bus.h"
 
 class Data;

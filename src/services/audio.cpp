@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"
 #include "services/vibration.h"
@@ -282,7 +282,7 @@ Audio::Pcm Audio::_tone(const std::vector<Note>& notes, double vol, bool square)
 }
 
 Audio::Pcm Audio::_noise(double seconds, double vol, double cutoff) {
-    Rng rng(11);  // the same sizzle every run
+    NoiseRng rng(11);  // the same sizzle every run
     const int64_t count = static_cast<int64_t>(seconds * RATE);
     const double a = std::clamp(TWO_PI * cutoff / RATE, 0.0, 1.0);
     double y = 0.0;
@@ -307,7 +307,7 @@ void Audio::_add_note(std::vector<double>& buf, int64_t start, double seconds, d
     }
 }
 
-void Audio::_add_drum(std::vector<double>& buf, int64_t start, double vol, double f, Rng& rng) {
+void Audio::_add_drum(std::vector<double>& buf, int64_t start, double vol, double f, NoiseRng& rng) {
     const int64_t count = static_cast<int64_t>(0.12 * MUSIC_RATE);  // 1920 samples
     const int64_t size = static_cast<int64_t>(buf.size());
     for (int64_t i = 0; i < count && start + i < size; ++i) {
@@ -329,7 +329,7 @@ Audio::Pcm Audio::_build_music() {
     static constexpr double SCALE[6] = {293.66, 329.63, 369.99, 440.0, 493.88, 587.33};
     static constexpr int MELODY[16] = {0, 2, 3, 2, 4, 3, 2, 0, 1, 2, 3, 5, 4, 3, 2, 1};
 
-    Rng rng(5);
+    NoiseRng rng(5);
     const int64_t half = static_cast<int64_t>(beat * 0.5 * MUSIC_RATE);
     for (int b = 0; b < 16; ++b) {
         const int64_t start = static_cast<int64_t>(b * beat * MUSIC_RATE);

@@ -81,8 +81,8 @@ private:
     };
     // The generator behind the noise and the drums: the standard Mersenne Twister with our own
     // mapping to reals, so a seed gives the same samples with every standard library.
-    struct Rng {
-        explicit Rng(uint32_t seed) : gen(seed) {}
+    struct NoiseRng {
+        explicit NoiseRng(uint32_t seed) : gen(seed) {}
         double uniform(double lo, double hi) { return lo + (hi - lo) * (gen() * (1.0 / 4294967296.0)); }
         std::mt19937 gen;
     };
@@ -94,7 +94,7 @@ private:
     static const std::vector<std::string>& _effect_ids();
     static Pcm _build_music();
     static void _add_note(std::vector<double>& buf, int64_t start, double seconds, double f, double vol, bool soft);
-    static void _add_drum(std::vector<double>& buf, int64_t start, double vol, double f, Rng& rng);
+    static void _add_drum(std::vector<double>& buf, int64_t start, double vol, double f, NoiseRng& rng);
     static Pcm _to_pcm(const std::vector<double>& samples);
 
     // device and players

@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 class GameState;
 

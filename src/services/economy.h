@@ -13,12 +13,38 @@
 #include <string>
 #include <vector>
 
-#include "game/records.h"
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 class GameState;
 class EventBus;
 class Data;
+
+// The combined effects of the owned upgrades.
+struct Effects {
+    double cook_mult = 1.0;
+    double patience_mult = 1.0;
+    double spawn_mult = 1.0;
+    double tip_mult = 1.0;
+    int extra_stoves = 0;
+};
+
+// Whether the stall can move to the next tier.
+struct MoveCheck {
+    bool has_next = false;
+    Json next = Json::object();  // the next tier's record when has_next
+    bool level_ok = false;
+    bool money_ok = false;
+    bool fame_ok = false;
+    bool ok = false;
+};
+
+// The settlement of one day.
+struct EndOfDayResult {
+    int64_t branch_income = 0;
+    int64_t wages = 0;
+    std::vector<std::string> staff_quit;  // localised names, in hiring order
+    int64_t restock_cost = 0;
+};
 
 class Economy {
 public:

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 struct DayStats;
 struct ServeResult;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/util.h"
+#include "core/util.h"
 #include "services/data.h"
 #include "services/economy.h"
 #include "services/event_bus.h"

@@ -23,13 +23,27 @@
 #include <string_view>
 #include <vector>
 
-#include "game/records.h"
-#include "game/rng.h"
-#include "services/json_util.h"
+#include "core/records.h"
+#include "core/rng.h"
+#include "core/json_util.h"
 
 class GameState;
 class EventBus;
 class Data;
+
+// The day's environment: the quests' environment add-ons, then the upgrades and the day's luck.
+struct DayEnv {
+    double patience_mult = 1.0;
+    double spawn_mult = 1.0;
+    double cook_mult = 1.0;
+    int spice_min = 0;
+    double ojol_share = 0.0;
+    int vlogger_daily = 0;
+    std::string note;
+    std::vector<std::string> ids;
+    double tip_mult = 1.0;   // set by the day cycle from the upgrades
+    double fame_mult = 1.0;  // set by the day cycle: the viral factor on a viral day
+};
 
 class QuestManager {
 public:

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 class GameState;
 class Data;

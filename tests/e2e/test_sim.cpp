@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 // A temporary folder that is removed with the object.
 class TempDir {

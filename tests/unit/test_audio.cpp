@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/audio.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/rng.h"
+#include "core/rng.h"
 #include "services/data.h"
 #include "services/economy.h"
 #include "services/event_bus.h"

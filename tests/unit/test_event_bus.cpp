@@ -1,7 +1,7 @@
 // EventBus: delivery at once, in subscription order, with live payloads.
 #include <gtest/gtest.h>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/event_bus.h"
 
 TEST(EventBus, DeliversInSubscriptionOrderBeforeReturning) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "game/records.h"
+#include "core/records.h"
 #include "services/data.h"
 #include "services/event_bus.h"
 #include "services/game_state.h"

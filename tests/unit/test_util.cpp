@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/util.h"
+#include "core/util.h"
 
 TEST(Util, Money) {
     const std::pair<int64_t, const char*> cases[] = {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "services/data.h"
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 namespace datacheck {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "game/main.h"
-#include "game/rng.h"
+#include "core/rng.h"
 
 class Bot {
 public:

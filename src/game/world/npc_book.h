@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rng.h"
-#include "services/json_util.h"
+#include "core/rng.h"
+#include "core/json_util.h"
 
 class GameState;
 class Data;

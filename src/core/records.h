@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "services/json_util.h"
+#include "core/json_util.h"
 
 // What a customer asks for. Toppings are distinct and sorted ascending.
 struct Order {
@@ -86,43 +86,3 @@ struct DayStats {
     int satisfaction = 0;  // percent, filled in when the day ends
 };
 
-// The day's environment: the quests' environment add-ons, then the upgrades and the day's luck.
-struct DayEnv {
-    double patience_mult = 1.0;
-    double spawn_mult = 1.0;
-    double cook_mult = 1.0;
-    int spice_min = 0;
-    double ojol_share = 0.0;
-    int vlogger_daily = 0;
-    std::string note;
-    std::vector<std::string> ids;
-    double tip_mult = 1.0;   // set by the day cycle from the upgrades
-    double fame_mult = 1.0;  // set by the day cycle: the viral factor on a viral day
-};
-
-// The combined effects of the owned upgrades.
-struct Effects {
-    double cook_mult = 1.0;
-    double patience_mult = 1.0;
-    double spawn_mult = 1.0;
-    double tip_mult = 1.0;
-    int extra_stoves = 0;
-};
-
-// Whether the stall can move to the next tier.
-struct MoveCheck {
-    bool has_next = false;
-    Json next = Json::object();  // the next tier's record when has_next
-    bool level_ok = false;
-    bool money_ok = false;
-    bool fame_ok = false;
-    bool ok = false;
-};
-
-// The settlement of one day.
-struct EndOfDayResult {
-    int64_t branch_income = 0;
-    int64_t wages = 0;
-    std::vector<std::string> staff_quit;  // localised names, in hiring order
-    int64_t restock_cost = 0;
-};
