@@ -21,11 +21,6 @@ Item {
         station: view.station
         wok_index: view.wok_index
     }
-    // the wok cooks every frame; the card follows it
-    FrameAnimation {
-        running: view.visible
-        onTriggered: wok.sync()
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -12,6 +12,8 @@ void CappedPaintedItem::geometryChange(const QRectF& now, const QRectF& before) 
 void CappedPaintedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) _update_texture_size();
+    // A hidden view skips its repaints; shown again, it draws what there is now.
+    if (change == ItemVisibleHasChanged && value.boolValue) update();
 }
 
 void CappedPaintedItem::_update_texture_size() {

@@ -4,7 +4,8 @@
 // QQuickPaintedItem paints into an image of its size times the screen's pixel ratio: on a phone
 // of ratio 3 that is nine times the pixels of a picture redrawn every frame. Past
 // MAX_TEXTURE_SCALE the texture shrinks so that it is not; the drawn views (the wok, the stall)
-// inherit this and only paint.
+// inherit this and only paint. A view skips its repaints while hidden, so one shown again is
+// repainted here.
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>

@@ -5,8 +5,10 @@
 // cards, the cooking station, the overlays as plain trees of entries, and the actions the views
 // report back. It also owns time: one frame driver on the window's per-frame signal turns the
 // elapsed time into Main::_process(delta), and never lets a gap (a pause, the app in the
-// background) arrive as one huge frame. A test can take the clock into its own hands
-// (set_stepped): the window then only draws, and the day moves only by frame(delta).
+// background) arrive as one huge frame. It asks for frames only while the day runs; the other
+// screens are drawn when they change, and no time passes on them. A test can take the clock
+// into its own hands (set_stepped): the window then only draws, and the day moves only by
+// frame(delta).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -89,8 +91,10 @@ public:
     void frame(double delta);
     // Stepped: the window's frames no longer move the day; only frame(delta) does. Tests that
     // drive a real window turn it on, so that a slow machine replays the same game.
-    void set_stepped(bool on) { _stepped = on; }
+    void set_stepped(bool on);
     bool stepped() const { return _stepped; }
+    // A service day that is not paused: the window draws every frame.
+    bool running() const;
     void set_quest_list(QObject* q) { _quest_list = q; }
     Main& game() { return _game; }
 
@@ -101,7 +105,8 @@ signals:
     void overlays_changed();
     void cards_changed();
     void language_changed();
-    // Every frame the game runs (not while paused): the views advance their animations.
+    // Every frame the game runs (not while paused): the views advance their animations. Outside a
+    // running day no time passes: delta is 0 and the views only catch up with what changed.
     void ticked(double delta);
 
 protected:

@@ -103,9 +103,10 @@ void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
     refresh();
 }
 
-void IsoStallView::tick(double) {
-    if (!_stall) return;
-    if (_stall->revision() != _shown_revision || _stall->needs_redraw()) {
+void IsoStallView::tick(double delta) {
+    if (!_stall || !isVisible()) return;  // shown again, the item repaints by itself
+    // the stall moves on by itself only while time passes
+    if (_stall->revision() != _shown_revision || (delta > 0.0 && _stall->needs_redraw())) {
         _shown_revision = _stall->revision();
         update();
     }

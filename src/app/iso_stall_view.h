@@ -42,7 +42,8 @@ public:
     void set_fonts(const QFont& heading, const QFont& body);
 
     // The frame driver calls this every frame (after the stall's own update); it asks for a
-    // repaint when the stall's revision moved on or the stall is animating.
+    // repaint when the stall's revision moved on, or when time passed and the stall is animating;
+    // never while the view is hidden.
     Q_INVOKABLE void tick(double delta);
     // Draw again on the next frame whatever happened (the language or the game changed).
     Q_INVOKABLE void refresh();

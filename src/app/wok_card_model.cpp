@@ -17,6 +17,8 @@ void WokCardModel::set_station(QObject* s) {
     _station = station;
     // names and woks may change with any refresh (a new day, a change of language)
     if (_station) connect(_station, &CookingStation::refreshed, this, [this] { _dirty = true; sync(); });
+    // the wok cooks every frame of the day; the card follows it
+    if (_station) connect(_station, &CookingStation::advanced, this, &WokCardModel::sync);
     _dirty = true;
     emit station_changed();
     sync();

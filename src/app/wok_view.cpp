@@ -301,7 +301,9 @@ void WokView::tick(double delta) {
         b.t += 1.8 * delta;
         return b.t >= 1.0;
     });
-    update();
+    // Everything drawn moves with the time (the rim's highlight too); a frame in which no time
+    // passed, or one the player cannot see, paints nothing.
+    if (delta > 0.0 && isVisible()) update();
 }
 
 // ---- the stir gesture

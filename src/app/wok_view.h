@@ -100,7 +100,8 @@ public:
     // ---- animation
     // Starts the flight of one ingredient (the station's drop event comes here).
     void drop(const QColor& color, QPointF to, std::optional<QPointF> from = std::nullopt, const std::string& id = "");
-    // One frame of the view's own animation; the game's frame driver calls it. Seconds.
+    // One frame of the view's own animation; the game's frame driver calls it. Seconds. It asks
+    // for a repaint only when time passed and the view is shown.
     Q_INVOKABLE void tick(double delta);
 
     // ---- drawing

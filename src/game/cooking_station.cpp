@@ -146,6 +146,7 @@ void CookingStation::refresh_stock() {
 void CookingStation::update(double delta) {
     if (delta > 0.0 && std::isfinite(delta)) _time += delta;
     if (drawer) _update_main_button();
+    emit advanced();
 }
 
 void CookingStation::retranslate() {

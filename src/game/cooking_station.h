@@ -245,6 +245,7 @@ public:
 
 signals:
     void refreshed();
+    void advanced();  // a frame of the day went by: the woks cooked on (after update)
     void main_button_changed();
     void main_bounced();  // the big button's text changed: a short bounce
     void target_changed();
