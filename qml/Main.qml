@@ -124,7 +124,7 @@ Window {
                         objectName: "stationView"
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        Component.onCompleted: setSource("CookingStationView.qml", { station: win.game.station, heading_family: win.game.heading_family, body_family: win.game.body_family })
+                        Component.onCompleted: setSource("CookingStationView.qml", { panel: win.game.station, heading_family: win.game.heading_family, body_family: win.game.body_family })
                         onLoaded: win.game.bind_views(item)
                     }
                 }

@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/iso_stall.h"
 #include "game/main.h"
 
@@ -42,7 +43,7 @@ class GameScreen : public QObject {
     Q_PROPERTY(QVariantMap pasar READ pasar NOTIFY overlays_changed)
     // the live parts of the service screen
     Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
-    Q_PROPERTY(CookingStation* station READ station CONSTANT)
+    Q_PROPERTY(StationPanel* station READ station CONSTANT)
     Q_PROPERTY(QObject* quest_list READ quest_list CONSTANT)
     // fonts
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
@@ -69,7 +70,7 @@ public:
     QVariantMap bag() const { return _overlay(_game.bag_overlay); }
     QVariantMap pasar() const { return _overlay(_game.pasar_panel); }
     QList<QObject*> cards() const;
-    CookingStation* station() const { return &_game.station; }
+    StationPanel* station() const { return _game.panel.get(); }
     QObject* quest_list() const { return _quest_list; }
     QString heading_family() const { return _heading; }
     QString body_family() const { return _body; }

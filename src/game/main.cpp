@@ -16,6 +16,7 @@ Main::Main(Services& services, QObject* parent)
       svc(services),
       _gen(services.data, rng),
       station(services.data, services.economy, &services.audio),
+      panel(std::make_unique<StationPanel>(station)),
       ranking(services.data),
       leaderboard(ranking) {
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/customer_card.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
@@ -198,6 +199,7 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
     Ranking ranking;
     OnlineLeaderboard leaderboard;
