@@ -22,6 +22,9 @@ Item {
     implicitWidth: 1320
     implicitHeight: 620
 
+    // one frame of the drawn wok's own animation
+    function tick(delta) { wok_view.tick(delta) }
+
     // where a tapped ingredient flies from: the centre of its control, in the wok view's frame
     function tap_origin(id, control) {
         if (wok_view.tap_from)
