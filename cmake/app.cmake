@@ -2,7 +2,8 @@
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
   ${CMAKE_SOURCE_DIR}/src/app/world/*.cpp ${CMAKE_SOURCE_DIR}/src/app/world/*.h)
 list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
-file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
+# Every view, in qml/ and in its folders (a screen may keep its own views in qml/<screen>/).
+file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
 
 # Everything but main() is a library, so the UI tests can build the same screens.
 add_library(lumbaroka_app STATIC ${app_sources})
