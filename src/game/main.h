@@ -21,16 +21,19 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/customer_card.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
+#include "game/quest_list.h"
 #include "game/ranking.h"
 #include "core/records.h"
 #include "core/rng.h"
 #include "game/stall_picture.h"
 #include "services/economy.h"
 #include "services/quest_manager.h"
+#include "services/save_manager.h"
 
 struct Services;
 
@@ -114,6 +117,9 @@ public:
     // The app went to the background or lost focus.
     void app_deactivated();
 
+    // Every overlay and panel drawn as an entry tree, in drawing order (the views find them by name).
+    virtual std::vector<Overlay*> overlays();
+
     // builders: each adds its entry at the end of the given column or row of the overlay being built
     Entry& _add_label(Entry& parent, const std::string& text, int size = 28, const char* color = colors::TEXT);
     Entry& _add_button(Entry& parent, const std::string& text, std::function<void()> action = {});
@@ -162,6 +168,10 @@ public:
     // ---- pause: nothing of the day moves while paused
     void set_paused(bool on) { paused = on; }
 
+    // ---- saves that fail: told once per kind until a save succeeds again
+    void _on_save_failed(SaveManager::SaveError why);
+    static std::string save_error_text(SaveManager::SaveError why, const std::string& folder);
+
     // ---- the feedback line
     QString feedback() const { return _feedback; }
     void set_feedback(const std::string& text);
@@ -191,6 +201,7 @@ public:
     Overlay pasar_panel{"pasar"};  // the market panel in the right column (not an overlay)
     bool _at_prep_home = false;
     std::string _prep_note;     // shown once at the top of the next hub
+    std::string _prep_warning;  // shown once at the top of the next preparation screen, in red
     bool _reset_armed = false;  // the reset was pressed once
     int _tutorial_page = 0;
 
@@ -198,7 +209,9 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
+    QuestList quests;                     // the quest panel's model, refreshed with the hub and summary
     Ranking ranking;
     OnlineLeaderboard leaderboard;
     std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
@@ -213,6 +226,7 @@ signals:
     void language_changed();
     void cards_changed();
     void phase_changed();
+    void stall_changed();  // another stall picture was installed
 
 private:
     void _connect_stall();
@@ -233,5 +247,7 @@ private:
     int _action(Overlay::Action a);
     std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame
     bool _auto_serve_due = false;  // a dish became ready with serving staff hired
+    std::vector<SaveManager::SaveError> _save_errors_told;  // since the last save that worked
+    int _h_save_failed = 0, _h_saved = 0;
     QString _feedback;
 };
