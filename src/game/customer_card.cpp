@@ -21,8 +21,13 @@ std::string name_of(const std::map<std::string, std::string>& names, const std::
 }  // namespace
 
 CustomerCard::CustomerCard(Data& data, Rng& rng, QObject* parent)
-    : QObject(parent), _data(data), _rng(rng), _customer(std::make_shared<Customer>()) {
+    : QObject(parent), _data(data), _rng(rng), _customer(std::make_shared<Customer>()), _key(_next_key()) {
     _customer->order = std::make_shared<Order>();
+}
+
+int CustomerCard::_next_key() {
+    static int last = 0;
+    return ++last;
 }
 
 // ---- set-up and control

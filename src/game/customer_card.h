@@ -75,6 +75,9 @@ public:
     double patience_max() const { return _patience_max; }    // seconds
     double patience_left() const { return _patience_left; }  // seconds
     bool changed() const { return _changed; }
+    // The card's identity for as long as it lives, unique among the cards of the run (the world
+    // screen knows each waiting customer's figure by it).
+    int key() const { return _key; }
     static QString accent_for(const std::string& type);
 
     // events, each with the card; listeners run at once, in subscription order
@@ -117,6 +120,7 @@ signals:
 private:
     enum class Mood { ok, warn, low };
     static Mood _mood_for(double ratio);
+    static int _next_key();
     const Order& _order() const { return *_customer->order; }
 
     Data& _data;
@@ -129,4 +133,5 @@ private:
     bool _spice_changed = false;  // ... and gave the order another spice
     bool _can_serve = false;
     Mood _mood = Mood::ok;  // the last mood shown
+    int _key;
 };

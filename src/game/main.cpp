@@ -184,8 +184,13 @@ void Main::_start_day() {
 void Main::_process(double delta) {
     if (paused) return;
     _free_gone_cards();
-    if (phase != Phase::SERVICE) return;
     if (!(delta > 0)) delta = 0;
+    _service_frame(delta);
+    _on_frame(delta);
+}
+
+void Main::_service_frame(double delta) {
+    if (phase != Phase::SERVICE) return;
 
     // the service: countdown and arrivals
     time_left -= delta;

@@ -63,6 +63,9 @@ public:
 
     // The one frame driver: everything that moves during service moves here.
     void _process(double delta);
+    // Every frame that is not paused, in every phase, after the service update (the stall
+    // picture has already moved during service). The world screen runs its street here.
+    virtual void _on_frame(double) {}
 
     // ---- the day cycle
     void _new_game();
@@ -87,7 +90,7 @@ public:
     void _set_away(bool on);
     void _show_pasar();
     void _hide_pasar();
-    void _on_buy_pasar(const std::string& id);
+    virtual void _on_buy_pasar(const std::string& id);
     virtual std::string _pasar_title();
     virtual std::vector<const Json*> _pasar_toppings();
     virtual std::string _pasar_hint();
@@ -113,7 +116,7 @@ public:
     void _toggle_sound();
     bool sound_on() const;
     // The phone's back button (Escape on a desktop). Returns false when the app should quit.
-    bool back_pressed();
+    virtual bool back_pressed();
     // The app went to the background or lost focus.
     void app_deactivated();
 
@@ -231,6 +234,7 @@ signals:
 private:
     void _connect_stall();
     void _free_gone_cards() { _gone.clear(); }
+    void _service_frame(double delta);
     int _slots() const;
     double _uniform(double a, double b);  // a uniform real between a and b from rng
 
