@@ -16,7 +16,7 @@ xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
     LUMBAROKA_OPEN="$screen" LUMBAROKA_USER_DIR="$user" LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null \
       "$build/lumbaroka" >/dev/null 2>&1 &
     pid=$!
-    sleep 3  # start-up and the first frames
+    sleep 5  # start-up and the first frames
     a="$(cpu_ticks "$pid")"
     sleep "$seconds"
     b="$(cpu_ticks "$pid")"
