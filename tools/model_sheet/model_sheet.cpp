@@ -22,6 +22,7 @@
 #include "game/world/mesh_builder.h"
 #include "game/world/model_library.h"
 #include "game/world/shape_figure.h"
+#include "game/world/street_kit.h"
 
 namespace {
 
@@ -123,6 +124,18 @@ int main(int argc, char** argv) {
         char note[96];
         std::snprintf(note, sizeof note, "%.2f %s, %zu vertices", double(s.size), axes[s.axis], m.vertex_count());
         entries.push_back({s.role, note, m});
+    }
+    // the composed pieces
+    const std::pair<const char*, Mesh> kit[] = {
+        {"kit: motorbike", StreetKit::motorbike()},          {"kit: vendor cart", StreetKit::vendor_cart(hex("#795548"))},
+        {"kit: tent", StreetKit::tent(hex("#2e7d32"))},       {"kit: carousel base", StreetKit::carousel_base()},
+        {"kit: carousel top", StreetKit::carousel_top()},     {"kit: stall cart", StreetKit::stall_cart()},
+        {"kit: shop, tier 3", StreetKit::shop(3)},            {"kit: shop, tier 5", StreetKit::shop(5)},
+    };
+    for (const auto& [name, m] : kit) {
+        char note[96];
+        std::snprintf(note, sizeof note, "%.2f wide, %zu vertices", double(m.bounds.extent(0)), m.vertex_count());
+        entries.push_back({name, note, m});
     }
     // the shape figures with their variety
     const std::vector<std::pair<std::string, ShapeFigure::Look>> people = ShapeFigure::sample_looks();
