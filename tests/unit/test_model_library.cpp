@@ -146,7 +146,7 @@ TEST(ModelLibrary, MeshesAreLowPolyAndWellFormed) {
         for (uint32_t i : m.indices) ASSERT_LT(i, m.vertex_count());
         for (float c : m.colors) ASSERT_TRUE(c >= 0.0f && c <= 1.0f);
         for (std::size_t i = 0; i < m.vertex_count(); ++i) {
-            const Vec3 n = m.normal(i);
+            const Vec3f n = m.normal(i);
             ASSERT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0f, 1e-3);
         }
     }
@@ -171,7 +171,7 @@ TEST(ModelLibrary, FallbackShapes) {
     struct Case {
         const char* role;
         ModelLibrary::Fallback::Shape shape;
-        Vec3 size;  // for a cylinder: top radius, bottom radius, height
+        Vec3f size;  // for a cylinder: top radius, bottom radius, height
         const char* color;
         const char* alt;
     };
@@ -191,7 +191,7 @@ TEST(ModelLibrary, FallbackShapes) {
         const auto f = ModelLibrary::fallback(c.role);
         ASSERT_TRUE(f.has_value());
         EXPECT_EQ(f->shape, c.shape);
-        const Vec3 got = f->shape == F::BOX ? f->size : Vec3{f->top_radius, f->bottom_radius, f->height};
+        const Vec3f got = f->shape == F::BOX ? f->size : Vec3f{f->top_radius, f->bottom_radius, f->height};
         for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(got[i], c.size[i]);
         const Rgba want = hex(c.color), alt = hex(c.alt);
         EXPECT_FLOAT_EQ(f->color.r, want.r);

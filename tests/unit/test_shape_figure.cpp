@@ -30,7 +30,7 @@ TEST(ShapeFigure, FivePartsHangFromHipsAndShoulders) {
     ASSERT_EQ(fig.parts().size(), 5u);
     struct Case {
         ShapeFigure::PartId id;
-        Vec3 pivot;
+        Vec3f pivot;
         float lowest;  // how far below its pivot the part reaches
     };
     const Case cases[] = {

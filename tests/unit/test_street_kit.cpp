@@ -71,5 +71,5 @@ TEST(StreetKit, ShopsAndCartsWearTheirColours) {
 TEST(StreetKit, TheCarouselsBulbsRingItsRoof) {
     const auto bulbs = StreetKit::carousel_bulbs();
     ASSERT_EQ(bulbs.size(), 16u);
-    for (const Vec3& p : bulbs) EXPECT_NEAR(std::hypot(p[0], p[2]), 1.7f, 1e-4);
+    for (const Vec3f& p : bulbs) EXPECT_NEAR(std::hypot(p[0], p[2]), 1.7f, 1e-4);
 }

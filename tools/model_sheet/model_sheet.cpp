@@ -37,7 +37,7 @@ int draw_mesh(QPainter& painter, const Mesh& m, const QRectF& cell, double yaw_d
     const int W = int(cell.width()) * ss, H = int(cell.height()) * ss;
     const double yaw = yaw_deg * M_PI / 180, pitch = pitch_deg * M_PI / 180;
     const double cy = std::cos(yaw), sy = std::sin(yaw), cp = std::cos(pitch), sp = std::sin(pitch);
-    auto view = [&](const Vec3& v) {
+    auto view = [&](const Vec3f& v) {
         const double x = cy * v[0] + sy * v[2], z = -sy * v[0] + cy * v[2];
         return std::array<double, 3>{x, cp * v[1] - sp * z, sp * v[1] + cp * z};  // z toward the viewer
     };
@@ -66,7 +66,7 @@ int draw_mesh(QPainter& painter, const Mesh& m, const QRectF& cell, double yaw_d
         // facing the viewer: counter-clockwise with y up, so clockwise on the image
         const double area = (b[0] - a[0]) * (d[1] - a[1]) - (b[1] - a[1]) * (d[0] - a[0]);
         if (area >= 0) continue;
-        const Vec3 pa = m.position(m.indices[t]), pb = m.position(m.indices[t + 1]), pc = m.position(m.indices[t + 2]);
+        const Vec3f pa = m.position(m.indices[t]), pb = m.position(m.indices[t + 1]), pc = m.position(m.indices[t + 2]);
         const double ux = pb[0] - pa[0], uy = pb[1] - pa[1], uz = pb[2] - pa[2];
         const double vx = pc[0] - pa[0], vy = pc[1] - pa[1], vz = pc[2] - pa[2];
         double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;

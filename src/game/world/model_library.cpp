@@ -18,14 +18,14 @@ void settle(Mesh& m, int axis, float size) {
     const float extent = b.extent(axis);
     if (b.empty || extent <= 0) return;
     const float k = size / extent;
-    const Vec3 c = b.centre();
+    const Vec3f c = b.centre();
     Aabb now;
     for (std::size_t i = 0; i < m.vertex_count(); ++i) {
         float* p = &m.positions[3 * i];
         p[0] = (p[0] - c[0]) * k;
         p[1] = (p[1] - b.min[1]) * k;
         p[2] = (p[2] - c[2]) * k;
-        now.add(Vec3{p[0], p[1], p[2]});
+        now.add(Vec3f{p[0], p[1], p[2]});
     }
     m.bounds = now;
 }

@@ -29,13 +29,13 @@ public:
     // The simple shape the street puts up when a role's model is missing.
     struct Fallback {
         enum Shape { BOX, CYLINDER } shape = BOX;
-        Vec3 size{0, 0, 0};       // a box's width, height and depth
+        Vec3f size{0, 0, 0};       // a box's width, height and depth
         float top_radius = 0;     // a cylinder's radii and height
         float bottom_radius = 0;
         float height = 0;
         Rgba color;
         Rgba alt_color;           // every second one of a row (the stools), else the same colour
-        Vec3 offset{0, 0, 0};     // where its bottom centre stands from the prop's position
+        Vec3f offset{0, 0, 0};     // where its bottom centre stands from the prop's position
     };
 
     // Names the library knows: letters, digits, "_", "-" and "/" between parts, at most 64.

@@ -38,7 +38,7 @@ public:
     enum PartId { BODY, LEFT_LEG, RIGHT_LEG, LEFT_ARM, RIGHT_ARM };
     struct Part {
         PartId id;
-        Vec3 pivot;  // hip, shoulder, or the feet for the body
+        Vec3f pivot;  // hip, shoulder, or the feet for the body
         Mesh mesh;   // in the pivot's frame
     };
 

@@ -99,8 +99,8 @@ Mesh carousel_top() {
     return b.take();
 }
 
-std::vector<Vec3> carousel_bulbs() {
-    std::vector<Vec3> out;
+std::vector<Vec3f> carousel_bulbs() {
+    std::vector<Vec3f> out;
     for (int i = 0; i < 16; ++i) {
         const float a = 2 * PI * float(i) / 16.0f;
         out.push_back({1.7f * std::cos(a), 2.6f, 1.7f * std::sin(a)});

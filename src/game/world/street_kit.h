@@ -24,7 +24,7 @@ Mesh tent(const Rgba& color);
 // six horses on golden poles at radius 1.1, turning about the y axis.
 Mesh carousel_base();
 Mesh carousel_top();
-std::vector<Vec3> carousel_bulbs();  // sixteen, at radius 1.7 under the roof's edge, in the top's frame
+std::vector<Vec3f> carousel_bulbs();  // sixteen, at radius 1.7 under the roof's edge, in the top's frame
 // The tier-1 counter cart: 2.2 wide, 0.72 high, 0.85 deep, with its glass case, posts and roof.
 Mesh stall_cart();
 // The shop of tiers 3 to 5: side walls, top beam and counter in the tier's colours (any other
