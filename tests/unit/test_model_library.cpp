@@ -10,6 +10,9 @@
 
 #include "game/world/mesh_builder.h"
 #include "game/world/model_library.h"
+#include "game/world/scene.h"
+#include "game/world/street_world.h"
+#include "services/services.h"
 
 namespace {
 
@@ -101,6 +104,29 @@ TEST(ModelLibrary, EveryPlacedRoleFitsTheStreetsSizeAtItsBottomCentre) {
     std::set<std::string> known;
     for (const auto& s : ModelLibrary::specs()) known.insert(s.role);
     EXPECT_EQ(known, placed);
+}
+
+TEST(ModelLibrary, EveryPropTheStreetBuildsHasAModel) {
+    // the shipped catalog, every tier, with everything bought and everyone hired
+    Services svc;
+    svc.state.upgrades = {"kursi_plastik", "spanduk", "lampu_hias", "speaker"};
+    svc.state.staff = {"asisten", "pelayan", "tukang_belanja"};
+    ModelLibrary lib;
+    std::set<std::string> seen;
+    for (int tier = 1; tier <= 5; ++tier) {
+        svc.state.tier = tier;
+        StreetWorld world(svc.data, svc.state, svc.economy, 1);
+        world.build(tier);
+        for (const SceneProp& p : world.scene().props) {
+            EXPECT_TRUE(lib.has(p.role)) << p.role << " at tier " << tier;
+            // asked for along the axis and near the size the model was made for
+            const float k = lib.fit(p.role, float(p.size), p.axis);
+            EXPECT_TRUE(k > 0.75f && k < 1.35f) << p.role << " scaled by " << k;
+            seen.insert(p.role);
+        }
+    }
+    EXPECT_TRUE(lib.has(SceneWok::ROLE));
+    EXPECT_GE(seen.size(), 30u);  // the street did place its props
 }
 
 TEST(ModelLibrary, HouseFrontsStandInOneLine) {
