@@ -101,7 +101,6 @@ private:
     QPointF _pt(double x, double y, double z = 0) const { return _proj.to_screen(x, y, z); }
     double _u(double units) const { return units * _proj.scale; }  // drawing units to pixels
     void _poly(QPainter& p, const std::vector<QPointF>& pts, const QColor& c) const;
-    void _ellipse(QPainter& p, QPointF c, double rx, double ry, const QColor& col) const;
     void _box(QPainter& p, double x, double y, double w, double d, double z, double h, const QColor& c) const;
     void _pole(QPainter& p, double x, double y, double h, double z0 = 0) const;
     void _disc_front(QPainter& p, double cx, double y, double cz, double r, const QColor& c) const;  // upright, along x

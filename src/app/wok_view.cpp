@@ -1,7 +1,6 @@
 #include "wok_view.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -9,64 +8,20 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QRadialGradient>
-#include <QTextLayout>
 #include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
 
+#include "paint_kit.h"
 #include "services/data.h"
 #include "services/i18n.h"
 
+using namespace paint_kit;
+
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double TAU = 2.0 * PI;
 constexpr double GOLDEN_ANGLE = 2.39996322972865332;
-
-double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-double smoothstep(double t) {
-    t = clamp(t, 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
-QColor mix(const QColor& a, const QColor& b, double t) {
-    t = clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-// The colour with its red, green and blue cut by the fraction f (0.25: a quarter darker).
-QColor darken(const QColor& c, double f) { return mix(c, QColor(0, 0, 0, c.alpha()), f); }
-QColor lighten(const QColor& c, double f) { return mix(c, QColor(255, 255, 255, c.alpha()), f); }
-QColor alpha(QColor c, double a) {
-    c.setAlphaF(float(clamp(a, 0.0, 1.0)));
-    return c;
-}
-
-// Ellipses are polygons of 28 points, more for a big one, so that no corner ever shows (at most a
-// third of a pixel off the true curve); elliptical arcs are polylines with one segment per 1/64
-// turn, at least four.
-QPolygonF ellipse(QPointF c, double rx, double ry, int n = 28) {
-    const double r = std::max(rx, ry);
-    if (r > 20.0) n = std::max(n, int(std::ceil(PI / std::acos(1.0 - 0.35 / r))));
-    QPolygonF poly;
-    poly.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const double a = TAU * i / n;
-        poly << QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
-    }
-    return poly;
-}
-QPolygonF arc(QPointF c, double rx, double ry, double from, double span) {
-    const int n = std::max(4, int(std::ceil(std::abs(span) / TAU * 64.0)));
-    QPolygonF poly;
-    poly.reserve(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double a = from + span * i / n;
-        poly << QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
-    }
-    return poly;
-}
 
 // A stable hash of a text (FNV-1a), to place a topping's pieces the same way every frame.
 uint32_t hash_text(const std::string& s) {
@@ -88,21 +43,6 @@ double hash01(uint32_t seed, uint32_t n) {
     return double(x) / 4294967296.0;
 }
 
-void text_outlined(QPainter& p, const QFont& font, const QStringList& lines, QPointF origin, double line_h,
-                     double outline, const QColor& dark, const QColor& color) {
-    p.setFont(font);
-    if (dark.alpha() > 0) {
-        p.setPen(dark);
-        for (int d = 0; d < 8; ++d) {
-            const double a = TAU * d / 8.0;
-            const QPointF off(outline * std::cos(a), outline * std::sin(a));
-            for (int i = 0; i < lines.size(); ++i) p.drawText(origin + off + QPointF(0, i * line_h), lines[i]);
-        }
-    }
-    p.setPen(color);
-    for (int i = 0; i < lines.size(); ++i) p.drawText(origin + QPointF(0, i * line_h), lines[i]);
-}
-
 QPointF rotate(QPointF u, double a) {
     const double cs = std::cos(a), sn = std::sin(a);
     return {u.x() * cs - u.y() * sn, u.x() * sn + u.y() * cs};
@@ -110,11 +50,6 @@ QPointF rotate(QPointF u, double a) {
 
 const QColor BACKGROUND_TOP(0x24, 0x15, 0x10);
 const QColor BACKGROUND_BOTTOM(0x12, 0x0b, 0x09);
-const QColor TITLE_COLOR(0xff, 0xcc, 0x80);
-const QColor HINT_COLOR(0xff, 0xf3, 0xe0);
-const QColor HINT_WARN(0xff, 0x8a, 0x80);
-const QColor GAUGE_OK(0x66, 0xbb, 0x6a);
-const QColor GAUGE_LOW(0xe5, 0x39, 0x35);
 const QColor HOVER_GOLD(0xff, 0xd5, 0x4f);
 const QColor SPLASH_MIX(0xff, 0x8a, 0x65);
 const QColor CRACKER_PALE(0xf7, 0xdf, 0xa8);
@@ -699,9 +634,9 @@ void WokView::paint(QPainter* painter) {
         const Geometry& g = f.g;
         const double pulse = 0.5 + 0.5 * std::sin(_time * 7.0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(alpha(HOVER_GOLD, 0.18 + 0.14 * pulse), 16 * g.k));
+        p.setPen(QPen(with_alpha(HOVER_GOLD, 0.18 + 0.14 * pulse), 16 * g.k));
         p.drawPolygon(ellipse(g.c, g.rx * 1.06, g.ry * 1.08));
-        p.setPen(QPen(alpha(HOVER_GOLD, 0.7 + 0.3 * pulse), 4.5 * g.k));
+        p.setPen(QPen(with_alpha(HOVER_GOLD, 0.7 + 0.3 * pulse), 4.5 * g.k));
         p.drawPolygon(ellipse(g.c, g.rx * 1.06, g.ry * 1.08));
     }
     if (has && f.info.state == "cooking") {
@@ -775,7 +710,7 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         }
         // chili-oil drops, spread by the golden angle
         const int drops = 4 + 4 * std::max(0, info.spice);
-        const QColor oil = alpha(mix(f.broth, QColor(0xff, 0x3d, 0x00), 0.5), 0.75);
+        const QColor oil = with_alpha(mix(f.broth, QColor(0xff, 0x3d, 0x00), 0.5), 0.75);
         const QColor shine(255, 230, 180, 150);
         for (int i = 0; i < drops; ++i) {
             const double r = a * 0.85 * std::sqrt((i + 0.5) / drops);
@@ -828,9 +763,9 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         p.drawPolygon(edge);
         p.setBrush(cracker);
         p.drawPolygon(piece);
-        p.setBrush(alpha(cracker_ripple, 0.55));
+        p.setBrush(with_alpha(cracker_ripple, 0.55));
         p.drawPolygon(ripple);
-        p.setBrush(alpha(cracker_edge, 0.7));
+        p.setBrush(with_alpha(cracker_edge, 0.7));
         p.drawEllipse(flat(0.3 * size, 0.1 * size), 1.6 * k, 1.1 * k);
         p.drawEllipse(flat(-0.25 * size, 0.25 * size), 1.3 * k, 0.9 * k);
         p.drawEllipse(flat(0.0, -0.3 * size), 1.2 * k, 0.8 * k);
@@ -853,9 +788,9 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             pos.ry() += std::sin(_time * 1.8 + j * 2.1 + ti) * 1.5 * k;
             if (!icon.isNull()) {
                 const double sz = icon_px;
-                _blit(p, icon, pos);
+                blit(p, icon, pos);
                 // half sunk: broth over its lower part, thicker at the waterline's middle
-                p.setBrush(alpha(sink, amount > 0.0 ? 0.6 : 0.4));
+                p.setBrush(with_alpha(sink, amount > 0.0 ? 0.6 : 0.4));
                 p.drawEllipse(QPointF(pos.x(), pos.y() + 0.32 * sz), 0.46 * sz, 0.18 * sz);
             } else {
                 _draw_piece(p, id, col, pos, f.rot + j * 1.3 + ti, 1.5 * k);
@@ -871,7 +806,7 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             const double ang = i * TAU / info.spice + 0.8;
             const QPointF pos = at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
             if (!chili.isNull()) {
-                _blit(p, chili, pos);
+                blit(p, chili, pos);
             } else {
                 p.setBrush(CHILI_RED);
                 p.drawEllipse(pos, 9 * k, 4 * k);
@@ -894,8 +829,8 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             const QPointF pos(c.x() + b.u.x() * spread * rx, c.y() + b.u.y() * spread * ry);
             const double r = b.size * (2.5 + 5.0 * b.t) * k;
             const double fade = b.t < 0.8 ? 1.0 : (1.0 - b.t) / 0.2;
-            p.setPen(QPen(alpha(rim, 0.8 * fade), 1.3 * k));
-            p.setBrush(alpha(lighten(sink, 0.15), 0.5 * fade));
+            p.setPen(QPen(with_alpha(rim, 0.8 * fade), 1.3 * k));
+            p.setBrush(with_alpha(lighten(sink, 0.15), 0.5 * fade));
             p.drawEllipse(pos, r, 0.75 * r);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, int(170 * fade)));
@@ -940,7 +875,7 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) {
         const double a = std::sin(phase * PI) * 0.28 * strength;
         if (a <= 0.004) continue;
         p.setOpacity(a);
-        _blit(p, _puff(false, r), pos);
+        blit(p, _puff(false, r), pos);
     }
     p.setOpacity(1.0);
     // smoke past the green zone: dark puffs that thicken until the dish is black
@@ -955,7 +890,7 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) {
         const double a = std::sin(phase * PI) * 0.75 * burn;
         if (a <= 0.004) continue;
         p.setOpacity(a);
-        _blit(p, _puff(true, r), pos);
+        blit(p, _puff(true, r), pos);
     }
     p.setOpacity(1.0);
 }
@@ -1005,12 +940,12 @@ void WokView::_paint_splashes(QPainter& p, const Frame& f) const {
         const double t = s.t, fade = 1.0 - t;
         p.setBrush(Qt::NoBrush);
         const QColor ring = lighten(s.color, 0.45);
-        p.setPen(QPen(alpha(ring, 0.8 * fade), 3.0 * k));
+        p.setPen(QPen(with_alpha(ring, 0.8 * fade), 3.0 * k));
         p.drawPolygon(ellipse(at, (8.0 + 46.0 * t) * k, (8.0 + 46.0 * t) * k * 0.55));
-        p.setPen(QPen(alpha(ring, 0.6 * fade), 2.0 * k));
+        p.setPen(QPen(with_alpha(ring, 0.6 * fade), 2.0 * k));
         p.drawPolygon(ellipse(at, (4.0 + 26.0 * t) * k, (4.0 + 26.0 * t) * k * 0.55));
         p.setPen(Qt::NoPen);
-        p.setBrush(alpha(mix(s.color, SPLASH_MIX, 0.5), fade));
+        p.setBrush(with_alpha(mix(s.color, SPLASH_MIX, 0.5), fade));
         for (int i = 0; i < 7; ++i) {
             const double a = -0.1 * PI - 0.8 * PI * i / 6.0;
             const QPointF pos(at.x() + std::cos(a) * 60.0 * t * k, at.y() + std::sin(a) * 60.0 * t * k + 90.0 * t * t * k);
@@ -1038,13 +973,13 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
     const int pad = int(std::lround(12 * k));
     const int maxw = std::max(40, int(width()) - 2 * pad);
     if (f.info.valid && !f.info.title.empty()) {
-        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), TITLE_COLOR, int(std::lround(22 * k)),
+        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), ACCENT, int(std::lround(22 * k)),
                                       true, maxw, 1);
         p.drawImage(QPointF(pad, pad * 0.6), t);
     }
     if (f.info.valid && !f.info.hint.empty()) {
         const bool warn = f.info.needs_stir;
-        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? HINT_WARN : HINT_COLOR,
+        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? WARNING : TEXT,
                                       int(std::lround(16 * k)), warn, maxw, 2);
         const double opacity = warn ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(_time * 9.0)) : 0.92;
         p.setOpacity(opacity);
@@ -1058,7 +993,7 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
         const double top = pad * 0.6 + (f.info.valid ? 30 * k : 0.0);
         const double pulse = 0.5 + 0.5 * std::sin(_time * 7.0);
         p.setPen(Qt::NoPen);
-        p.setBrush(alpha(HOVER_GOLD, 0.85 + 0.15 * pulse));
+        p.setBrush(with_alpha(HOVER_GOLD, 0.85 + 0.15 * pulse));
         p.drawRoundedRect(QRectF(pad - 6 * k, top - 2 * k, tw + 12 * k, th + 4 * k), 10 * k, 10 * k);
         p.drawImage(QPointF(pad, top), t);
     }
@@ -1131,15 +1066,6 @@ void WokView::_draw_piece(QPainter& p, const std::string& id, const QColor& colo
         p.drawEllipse(QPointF(0, 0), 8 * s, 8 * s);
     }
     p.restore();
-}
-
-void WokView::_blit(QPainter& p, const QImage& img, QPointF centre) {
-    if (img.isNull()) return;
-    const qreal dpr = img.devicePixelRatio();
-    // whole device pixels: the image is copied as it is, never filtered
-    const QPointF top(std::round((centre.x() - img.width() / (2.0 * dpr)) * dpr) / dpr,
-                      std::round((centre.y() - img.height() / (2.0 * dpr)) * dpr) / dpr);
-    p.drawImage(top, img);
 }
 
 // A soft round puff, white steam or grey smoke, of radius r (whole pixels), made once per size.
@@ -1231,46 +1157,7 @@ const QImage& WokView::_text_image(int slot, const QString& text, const QColor& 
     tc.size = pixel_size;
     tc.width = max_width;
 
-    const QFont font = _font(heading, pixel_size);
-    const QFontMetricsF fm(font);
-    // lay out into at most max_lines lines; the last one cut with an ellipsis
-    QStringList lines;
-    {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        int start = 0;
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(max_width);
-            if (int(lines.size()) == max_lines - 1) {
-                lines << fm.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, max_width);
-                break;
-            }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            start = line.textStart() + line.textLength();
-        }
-        layout.endLayout();
-        (void)start;
-    }
-    if (lines.isEmpty()) lines << QString();
-    const double outline = std::max(1.5, pixel_size / 9.0);
-    double wmax = 0;
-    for (const QString& l : lines) wmax = std::max(wmax, fm.horizontalAdvance(l));
-    const double line_h = fm.height();
     const qreal dpr = _back_layer.isNull() ? 1.0 : _back_layer.devicePixelRatio();
-    const QSizeF size(wmax + 2 * outline + 2, line_h * lines.size() + 2 * outline);
-    QImage img((size * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        // the outline: the text in dark, pushed round in eight directions, then the text itself
-        // (glyphs come from the font cache; a stroked path of the text costs ten times more)
-        text_outlined(p, font, lines, QPointF(outline + 1, outline + fm.ascent()), line_h, outline,
-                        QColor(0x12, 0x08, 0x05, color.lightness() > 100 ? 210 : 0), color);
-    }
-    tc.image = std::move(img);
+    tc.image = outlined_text_image(text, _font(heading, pixel_size), color, max_width, max_lines, dpr);
     return tc.image;
 }

@@ -153,7 +153,6 @@ private:
     void _paint_splashes(QPainter& p, const Frame& f) const;
     void _paint_gauge(QPainter& p, const Frame& f) const;
     void _paint_gauge_track(QPainter& p) const;
-    static void _blit(QPainter& p, const QImage& img, QPointF centre);  // unscaled, on whole pixels
     const QImage& _puff(bool smoke, double r);
     void _paint_texts(QPainter& p, const Frame& f);
     void _draw_piece(QPainter& p, const std::string& id, const QColor& color, QPointF at, double angle,
