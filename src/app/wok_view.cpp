@@ -73,6 +73,13 @@ struct WokView::Frame {
     double rot = 0.0;     // radians the contents are turned by
     double amount = 0.0;  // broth amount of the style
     QColor broth;
+    QColor surface;       // the top of the contents: the broth, or the darker dry layer
+
+    // a unit point of the contents (fractions of the radii), turned with them
+    QPointF at(QPointF u) const {
+        const QPointF r = rotate(u, rot);
+        return {g.c.x() + r.x() * g.rx, g.c.y() + r.y() * g.ry};
+    }
 };
 
 double WokView::broth_amount(const std::string& style) {
@@ -415,124 +422,144 @@ void WokView::_paint_back_layer(QPainter& p) const {
     }
 }
 
-// The wok: handles, shadow, body, rim, the bowl and its fixed highlight.
+// The wok, back to front: its shadow, the handles, the belly, the rim, the bowl. Drawn once per
+// size into the wok layer.
 void WokView::_paint_wok_layer(QPainter& p) const {
     const Geometry g = geometry();
+    if (g.rx <= 0.0) return;
+    _paint_wok_shadow(p, g);
+    _paint_long_handle(p, g);
+    _paint_loop_handle(p, g);
+    _paint_belly(p, g);
+    _paint_rim(p, g);
+    _paint_bowl(p, g);
+}
+
+// A soft shadow under the wok, squashed by the view's angle.
+void WokView::_paint_wok_shadow(QPainter& p, const Geometry& g) {
+    const double rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QRadialGradient sh(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx);
+    sh.setColorAt(0.0, QColor(0, 0, 0, 150));
+    sh.setColorAt(0.7, QColor(0, 0, 0, 70));
+    sh.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sh);
+    p.save();
+    p.translate(c.x() + 0.05 * rx, c.y() + 0.45 * ry);
+    p.scale(1.0, 0.62);
+    p.translate(-(c.x() + 0.05 * rx), -(c.y() + 0.45 * ry));
+    p.drawEllipse(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx, 1.25 * rx);
+    p.restore();
+}
+
+// The long wooden handle on the right, reaching toward the viewer, and the plate on the rim.
+void WokView::_paint_long_handle(QPainter& p, const Geometry& g) {
     const double k = g.k, rx = g.rx, ry = g.ry;
     const QPointF c = g.c;
-    if (rx <= 0.0) return;
-
-    // shadow under the wok
-    {
-        QRadialGradient sh(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx);
-        sh.setColorAt(0.0, QColor(0, 0, 0, 150));
-        sh.setColorAt(0.7, QColor(0, 0, 0, 70));
-        sh.setColorAt(1.0, QColor(0, 0, 0, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(sh);
-        p.save();
-        p.translate(c.x() + 0.05 * rx, c.y() + 0.45 * ry);
-        p.scale(1.0, 0.62);
-        p.translate(-(c.x() + 0.05 * rx), -(c.y() + 0.45 * ry));
-        p.drawEllipse(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx, 1.25 * rx);
-        p.restore();
+    const double ang = 0.2;  // radians below the horizontal
+    const QPointF start(c.x() + 0.93 * rx, c.y() + 0.1 * ry);
+    p.save();
+    p.translate(start);
+    p.rotate(ang * 180.0 / PI);
+    // metal shank
+    QLinearGradient shank(0, -7 * k, 0, 7 * k);
+    shank.setColorAt(0.0, QColor(0xb0, 0xb0, 0xb6));
+    shank.setColorAt(0.5, QColor(0x6e, 0x6e, 0x75));
+    shank.setColorAt(1.0, QColor(0x3a, 0x3a, 0x40));
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.setBrush(shank);
+    p.drawRoundedRect(QRectF(-6 * k, -6 * k, 58 * k, 12 * k), 4 * k, 4 * k);
+    // wood
+    QLinearGradient wood(0, -12 * k, 0, 12 * k);
+    wood.setColorAt(0.0, QColor(0xc4, 0x8a, 0x55));
+    wood.setColorAt(0.45, QColor(0x9a, 0x5f, 0x32));
+    wood.setColorAt(1.0, QColor(0x5a, 0x33, 0x18));
+    p.setBrush(wood);
+    p.setPen(QPen(QColor(0x3a, 0x1f, 0x0e), 1.8 * k));
+    p.drawRoundedRect(QRectF(44 * k, -11 * k, 150 * k, 22 * k), 10 * k, 10 * k);
+    // grain
+    p.setPen(QPen(QColor(0x6e, 0x40, 0x1e, 150), 1.2 * k, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const double y = (-5 + 5 * i) * k;
+        p.drawLine(QPointF((62 + 14 * i) * k, y), QPointF((150 + 10 * i) * k, y + 1.5 * k));
     }
+    // the bracket that holds the wood
+    QLinearGradient ring(0, -13 * k, 0, 13 * k);
+    ring.setColorAt(0.0, QColor(0xd8, 0xd8, 0xde));
+    ring.setColorAt(1.0, QColor(0x55, 0x55, 0x5c));
+    p.setBrush(ring);
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.drawRoundedRect(QRectF(40 * k, -13 * k, 12 * k, 26 * k), 3 * k, 3 * k);
+    p.restore();
+    // where the shank meets the rim: a riveted plate
+    p.setBrush(QColor(0x4a, 0x4a, 0x50));
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.drawPolygon(ellipse(QPointF(c.x() + 0.96 * rx, c.y() + 0.1 * ry), 13 * k, 10 * k));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xc8, 0xc8, 0xd0));
+    p.drawEllipse(QPointF(c.x() + 0.96 * rx - 4 * k, c.y() + 0.1 * ry - 2 * k), 2 * k, 2 * k);
+    p.drawEllipse(QPointF(c.x() + 0.96 * rx + 4 * k, c.y() + 0.1 * ry + 2 * k), 2 * k, 2 * k);
+}
 
-    // the long wooden handle on the right, reaching toward the viewer
-    {
-        const double ang = 0.2;  // radians below the horizontal
-        const QPointF start(c.x() + 0.93 * rx, c.y() + 0.1 * ry);
-        p.save();
-        p.translate(start);
-        p.rotate(ang * 180.0 / PI);
-        // metal shank
-        QLinearGradient shank(0, -7 * k, 0, 7 * k);
-        shank.setColorAt(0.0, QColor(0xb0, 0xb0, 0xb6));
-        shank.setColorAt(0.5, QColor(0x6e, 0x6e, 0x75));
-        shank.setColorAt(1.0, QColor(0x3a, 0x3a, 0x40));
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.setBrush(shank);
-        p.drawRoundedRect(QRectF(-6 * k, -6 * k, 58 * k, 12 * k), 4 * k, 4 * k);
-        // wood
-        QLinearGradient wood(0, -12 * k, 0, 12 * k);
-        wood.setColorAt(0.0, QColor(0xc4, 0x8a, 0x55));
-        wood.setColorAt(0.45, QColor(0x9a, 0x5f, 0x32));
-        wood.setColorAt(1.0, QColor(0x5a, 0x33, 0x18));
-        p.setBrush(wood);
-        p.setPen(QPen(QColor(0x3a, 0x1f, 0x0e), 1.8 * k));
-        p.drawRoundedRect(QRectF(44 * k, -11 * k, 150 * k, 22 * k), 10 * k, 10 * k);
-        // grain
-        p.setPen(QPen(QColor(0x6e, 0x40, 0x1e, 150), 1.2 * k, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 3; ++i) {
-            const double y = (-5 + 5 * i) * k;
-            p.drawLine(QPointF((62 + 14 * i) * k, y), QPointF((150 + 10 * i) * k, y + 1.5 * k));
-        }
-        // the bracket that holds the wood
-        QLinearGradient ring(0, -13 * k, 0, 13 * k);
-        ring.setColorAt(0.0, QColor(0xd8, 0xd8, 0xde));
-        ring.setColorAt(1.0, QColor(0x55, 0x55, 0x5c));
-        p.setBrush(ring);
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.drawRoundedRect(QRectF(40 * k, -13 * k, 12 * k, 26 * k), 3 * k, 3 * k);
-        p.restore();
-        // where the shank meets the rim: a riveted plate
-        p.setBrush(QColor(0x4a, 0x4a, 0x50));
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.drawPolygon(ellipse(QPointF(c.x() + 0.96 * rx, c.y() + 0.1 * ry), 13 * k, 10 * k));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xc8, 0xc8, 0xd0));
-        p.drawEllipse(QPointF(c.x() + 0.96 * rx - 4 * k, c.y() + 0.1 * ry - 2 * k), 2 * k, 2 * k);
-        p.drawEllipse(QPointF(c.x() + 0.96 * rx + 4 * k, c.y() + 0.1 * ry + 2 * k), 2 * k, 2 * k);
-    }
+// The loop handle on the left.
+void WokView::_paint_loop_handle(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    const QPointF lc(c.x() - 1.02 * rx, c.y() + 0.02 * ry);
+    QPainterPath loop;
+    const QPolygonF outer = arc(lc, 26 * k, 20 * k, 0.5 * PI, PI);
+    loop.addPolygon(outer);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1a, 0x1a, 0x1e), 11 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(loop);
+    p.setPen(QPen(QColor(0x7d, 0x7d, 0x85), 7 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(loop);
+    p.setPen(QPen(QColor(0xc9, 0xc9, 0xd1, 170), 2 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPolyline(arc(lc - QPointF(1.5 * k, 1.5 * k), 26 * k, 20 * k, 0.75 * PI, 0.6 * PI));
+}
 
-    // the loop handle on the left
-    {
-        const QPointF lc(c.x() - 1.02 * rx, c.y() + 0.02 * ry);
-        QPainterPath loop;
-        const QPolygonF outer = arc(lc, 26 * k, 20 * k, 0.5 * PI, PI);
-        loop.addPolygon(outer);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x1a, 0x1a, 0x1e), 11 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(loop);
-        p.setPen(QPen(QColor(0x7d, 0x7d, 0x85), 7 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(loop);
-        p.setPen(QPen(QColor(0xc9, 0xc9, 0xd1, 170), 2 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPolyline(arc(lc - QPointF(1.5 * k, 1.5 * k), 26 * k, 20 * k, 0.75 * PI, 0.6 * PI));
-    }
+// The belly under the front rim, heat-blued near the bottom.
+void WokView::_paint_belly(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QPainterPath belly;
+    belly.addPolygon(arc(c, rx, BELLY * ry, 0.0, PI));
+    belly.closeSubpath();
+    QLinearGradient metal(c.x() - rx, 0, c.x() + rx, 0);
+    metal.setColorAt(0.0, QColor(0x22, 0x21, 0x23));
+    metal.setColorAt(0.3, QColor(0x4c, 0x4a, 0x4d));
+    metal.setColorAt(0.55, QColor(0x2e, 0x2c, 0x2e));
+    metal.setColorAt(1.0, QColor(0x15, 0x14, 0x15));
+    p.setPen(QPen(QColor(0x0c, 0x0b, 0x0b), 2 * k));
+    p.setBrush(metal);
+    p.drawPath(belly);
+    // heat-blued tint near the bottom
+    QRadialGradient blue(QPointF(c.x(), c.y() + BELLY * ry), 0.7 * rx);
+    blue.setColorAt(0.0, QColor(0x3a, 0x4a, 0x7a, 90));
+    blue.setColorAt(1.0, QColor(0x3a, 0x4a, 0x7a, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawPath(belly);
+}
 
-    // the belly under the front rim
-    {
-        QPainterPath belly;
-        belly.addPolygon(arc(c, rx, BELLY * ry, 0.0, PI));
-        belly.closeSubpath();
-        QLinearGradient metal(c.x() - rx, 0, c.x() + rx, 0);
-        metal.setColorAt(0.0, QColor(0x22, 0x21, 0x23));
-        metal.setColorAt(0.3, QColor(0x4c, 0x4a, 0x4d));
-        metal.setColorAt(0.55, QColor(0x2e, 0x2c, 0x2e));
-        metal.setColorAt(1.0, QColor(0x15, 0x14, 0x15));
-        p.setPen(QPen(QColor(0x0c, 0x0b, 0x0b), 2 * k));
-        p.setBrush(metal);
-        p.drawPath(belly);
-        // heat-blued tint near the bottom
-        QRadialGradient blue(QPointF(c.x(), c.y() + BELLY * ry), 0.7 * rx);
-        blue.setColorAt(0.0, QColor(0x3a, 0x4a, 0x7a, 90));
-        blue.setColorAt(1.0, QColor(0x3a, 0x4a, 0x7a, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(blue);
-        p.drawPath(belly);
-    }
+// The rim: a bright rolled lip.
+void WokView::_paint_rim(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QLinearGradient lip(c.x() - rx, c.y() - ry, c.x() + rx, c.y() + ry);
+    lip.setColorAt(0.0, QColor(0xd6, 0xd6, 0xdc));
+    lip.setColorAt(0.45, QColor(0x8c, 0x8b, 0x90));
+    lip.setColorAt(1.0, QColor(0x4a, 0x49, 0x4d));
+    p.setPen(QPen(QColor(0x10, 0x0f, 0x10), 1.6 * k));
+    p.setBrush(lip);
+    p.drawPolygon(ellipse(c, rx, ry));
+}
 
-    // the rim: a bright rolled lip
-    {
-        QLinearGradient lip(c.x() - rx, c.y() - ry, c.x() + rx, c.y() + ry);
-        lip.setColorAt(0.0, QColor(0xd6, 0xd6, 0xdc));
-        lip.setColorAt(0.45, QColor(0x8c, 0x8b, 0x90));
-        lip.setColorAt(1.0, QColor(0x4a, 0x49, 0x4d));
-        p.setPen(QPen(QColor(0x10, 0x0f, 0x10), 1.6 * k));
-        p.setBrush(lip);
-        p.drawPolygon(ellipse(c, rx, ry));
-    }
-
+// The bowl inside the rim, its patina and its fixed highlights.
+void WokView::_paint_bowl(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
     // the bowl: ten concentric ellipses darkening toward the centre, the deepest point a little
     // toward the viewer (the front wall is seen at a glance, the back wall full on)
     for (int i = 0; i < 10; ++i) {
@@ -593,6 +620,7 @@ void WokView::paint(QPainter* painter) {
     f.rot = has ? f.info.stir_angle + (f.info.state == "cooking" ? 0.12 * _time : 0.0) : 0.0;
     f.amount = broth_amount(f.info.style);
     f.broth = broth_color(f.info.spice, f.info.doneness, f.info.state);
+    f.surface = f.amount <= 0.0 ? darken(f.broth, 0.25) : f.broth;
 
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
@@ -679,26 +707,26 @@ void WokView::_paint_flames(QPainter& p, const Frame& f) const {
     }
 }
 
+// What is in the wok, back to front, all turned together by the frame's rot.
 void WokView::_paint_contents(QPainter& p, const Frame& f) {
+    _paint_broth(p, f);
+    _paint_crackers(p, f);
+    _paint_toppings(p, f);
+    _paint_chili(p, f);
+    _paint_bubbles(p, f);
+    _paint_burnt_spots(p, f);
+}
+
+// The broth: six stacked ellipses with chili-oil drops and a gloss, filling the style's amount;
+// a dry style ("kering") shows only a darker layer instead.
+void WokView::_paint_broth(QPainter& p, const Frame& f) const {
     const Geometry& g = f.g;
     const double k = g.k, rx = g.rx, ry = g.ry;
     const QPointF c = g.c;
-    const CookingStation::ViewInfo& info = f.info;
-    const bool building = info.state == "building";
-    const double d = info.doneness;
-    // a unit point of the contents (fractions of the radii), turned with them
-    auto at = [&](QPointF u) {
-        const QPointF r = rotate(u, f.rot);
-        return QPointF(c.x() + r.x() * rx, c.y() + r.y() * ry);
-    };
     p.setPen(Qt::NoPen);
-
-    // broth, or the dry layer of a "kering"
     const double amount = f.amount;
-    QColor surface = f.broth;
     if (amount <= 0.0) {
-        surface = darken(f.broth, 0.25);
-        p.setBrush(surface);
+        p.setBrush(f.surface);
         p.drawPolygon(ellipse(QPointF(c.x(), c.y() + 0.04 * ry), 0.62 * rx, 0.62 * ry));
     } else {
         const double a = amount * 0.92;
@@ -709,12 +737,12 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             p.drawPolygon(ellipse(QPointF(c.x(), c.y() + (1.0 - s) * 0.1 * ry), a * s * rx, a * s * ry));
         }
         // chili-oil drops, spread by the golden angle
-        const int drops = 4 + 4 * std::max(0, info.spice);
+        const int drops = 4 + 4 * std::max(0, f.info.spice);
         const QColor oil = with_alpha(mix(f.broth, QColor(0xff, 0x3d, 0x00), 0.5), 0.75);
         const QColor shine(255, 230, 180, 150);
         for (int i = 0; i < drops; ++i) {
             const double r = a * 0.85 * std::sqrt((i + 0.5) / drops);
-            const QPointF pt = at(QPointF(r * std::cos(i * GOLDEN_ANGLE), r * std::sin(i * GOLDEN_ANGLE)));
+            const QPointF pt = f.at(QPointF(r * std::cos(i * GOLDEN_ANGLE), r * std::sin(i * GOLDEN_ANGLE)));
             const double s = (3.0 + 2.5 * hash01(77, uint32_t(i))) * k;
             p.setBrush(oil);
             p.drawEllipse(pt, s * 1.3, s);
@@ -725,16 +753,19 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         p.setBrush(QColor(255, 255, 255, 34));
         p.drawPolygon(ellipse(QPointF(c.x() - 0.18 * rx, c.y() - 0.3 * a * ry), 0.42 * a * rx, 0.16 * a * ry));
     }
+}
 
-    // kerupuk: seven wobbly crackers around the middle, bobbing, soaking brown as they cook;
-    // each a crinkled disc, turned in the broth's plane and flattened by the view's angle
-    const QColor cracker = mix(CRACKER_PALE, CRACKER_SOAKED, d / 0.8);
+// Kerupuk: seven wobbly crackers around the middle, bobbing, soaking brown as they cook; each a
+// crinkled disc, turned in the broth's plane and flattened by the view's angle.
+void WokView::_paint_crackers(QPainter& p, const Frame& f) const {
+    const double k = f.g.k;
+    const QColor cracker = mix(CRACKER_PALE, CRACKER_SOAKED, f.info.doneness / 0.8);
     const QColor cracker_edge = darken(cracker, 0.38);
     const QColor cracker_ripple = lighten(cracker, 0.4);
     for (int i = 0; i < 7; ++i) {
         const double ang = i * TAU / 7.0 + 0.4;
         const double rr = 0.28 + 0.26 * hash01(11, uint32_t(i));
-        QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+        QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
         pos.ry() += std::sin(_time * 2.2 + i * 1.7) * 1.8 * k;
         const double size = (21.0 + 7.0 * hash01(12, uint32_t(i))) * k;
         const double turn = f.rot * 1.0 + i * 0.9 + 0.25 * std::sin(_time * 1.1 + i);
@@ -770,12 +801,17 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         p.drawEllipse(flat(-0.25 * size, 0.25 * size), 1.3 * k, 0.9 * k);
         p.drawEllipse(flat(0.0, -0.3 * size), 1.2 * k, 0.8 * k);
     }
+}
 
-    // toppings: three pieces each, placed by a hash of the id and its place in the list
-    // a piece in the wok is drawn a little smaller than the icon's 74 k box (the box has air
-    // around the drawing), cached at exactly that size so that it is copied, not scaled
+// Toppings: three pieces each, placed by a hash of the id and its place in the list. A piece in
+// the wok is drawn a little smaller than the icon's 74 k box (the box has air around the
+// drawing), cached at exactly that size so that it is copied, not scaled.
+void WokView::_paint_toppings(QPainter& p, const Frame& f) {
+    const double k = f.g.k;
+    const CookingStation::ViewInfo& info = f.info;
+    p.setPen(Qt::NoPen);
     const int icon_px = std::max(8, int(std::lround(74.0 * k * 0.62)));
-    const QColor sink = amount <= 0.0 ? surface : f.broth;
+    const QColor& sink = f.surface;
     for (size_t ti = 0; ti < info.toppings.size(); ++ti) {
         const std::string& id = info.toppings[ti];
         const uint32_t h = hash_text(id) ^ uint32_t(ti * 2654435761u);
@@ -784,13 +820,13 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         for (int j = 0; j < 3; ++j) {
             const double ang = (ti * 3 + j) * GOLDEN_ANGLE + hash01(h, uint32_t(j)) * 0.9;
             const double rr = 0.18 + 0.42 * hash01(h, uint32_t(j) + 7);
-            QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+            QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
             pos.ry() += std::sin(_time * 1.8 + j * 2.1 + ti) * 1.5 * k;
             if (!icon.isNull()) {
                 const double sz = icon_px;
                 blit(p, icon, pos);
                 // half sunk: broth over its lower part, thicker at the waterline's middle
-                p.setBrush(with_alpha(sink, amount > 0.0 ? 0.6 : 0.4));
+                p.setBrush(with_alpha(sink, f.amount > 0.0 ? 0.6 : 0.4));
                 p.drawEllipse(QPointF(pos.x(), pos.y() + 0.32 * sz), 0.46 * sz, 0.18 * sz);
             } else {
                 _draw_piece(p, id, col, pos, f.rot + j * 1.3 + ti, 1.5 * k);
@@ -798,64 +834,78 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         }
     }
 
-    // chili: one per spice level on half the radii, and red flecks
-    if (info.spice > 0) {
-        const int chili_px = std::max(8, int(std::lround(44.0 * k)));
-        const QImage& chili = _icon("cabai", chili_px);
-        for (int i = 0; i < info.spice; ++i) {
-            const double ang = i * TAU / info.spice + 0.8;
-            const QPointF pos = at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
-            if (!chili.isNull()) {
-                blit(p, chili, pos);
-            } else {
-                p.setBrush(CHILI_RED);
-                p.drawEllipse(pos, 9 * k, 4 * k);
-            }
-        }
-        p.setBrush(QColor(0xc6, 0x10, 0x10, 220));
-        const int flecks = 6 * info.spice;
-        for (int i = 0; i < flecks; ++i) {
-            const double r = 0.62 * std::sqrt((i + 0.3) / flecks);
-            const QPointF pos = at(QPointF(r * std::cos(i * GOLDEN_ANGLE + 1.0), r * std::sin(i * GOLDEN_ANGLE + 1.0)));
-            p.drawEllipse(pos, 2.2 * k, 1.4 * k);
+}
+
+// Chili: one per spice level on half the radii, and red flecks.
+void WokView::_paint_chili(QPainter& p, const Frame& f) {
+    const int spice = f.info.spice;
+    if (spice <= 0) return;
+    const double k = f.g.k;
+    p.setPen(Qt::NoPen);
+    const int chili_px = std::max(8, int(std::lround(44.0 * k)));
+    const QImage& chili = _icon("cabai", chili_px);
+    for (int i = 0; i < spice; ++i) {
+        const double ang = i * TAU / spice + 0.8;
+        const QPointF pos = f.at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
+        if (!chili.isNull()) {
+            blit(p, chili, pos);
+        } else {
+            p.setBrush(CHILI_RED);
+            p.drawEllipse(pos, 9 * k, 4 * k);
         }
     }
+    p.setBrush(QColor(0xc6, 0x10, 0x10, 220));
+    const int flecks = 6 * spice;
+    for (int i = 0; i < flecks; ++i) {
+        const double r = 0.62 * std::sqrt((i + 0.3) / flecks);
+        const QPointF pos = f.at(QPointF(r * std::cos(i * GOLDEN_ANGLE + 1.0), r * std::sin(i * GOLDEN_ANGLE + 1.0)));
+        p.drawEllipse(pos, 2.2 * k, 1.4 * k);
+    }
+}
 
+// The bubbles.
+void WokView::_paint_bubbles(QPainter& p, const Frame& f) const {
+    const Geometry& g = f.g;
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    p.setPen(Qt::NoPen);
     // bubbles, rising and popping
-    if (!_bubbles.empty()) {
-        const double spread = std::max(amount, 0.62) * 0.92;
-        const QColor rim = lighten(sink, 0.45);
-        for (const Bubble& b : _bubbles) {
-            const QPointF pos(c.x() + b.u.x() * spread * rx, c.y() + b.u.y() * spread * ry);
-            const double r = b.size * (2.5 + 5.0 * b.t) * k;
-            const double fade = b.t < 0.8 ? 1.0 : (1.0 - b.t) / 0.2;
-            p.setPen(QPen(with_alpha(rim, 0.8 * fade), 1.3 * k));
-            p.setBrush(with_alpha(lighten(sink, 0.15), 0.5 * fade));
-            p.drawEllipse(pos, r, 0.75 * r);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, int(170 * fade)));
-            p.drawEllipse(pos - QPointF(0.35 * r, 0.3 * r), 0.3 * r, 0.22 * r);
-        }
+    if (_bubbles.empty()) return;
+    const double spread = std::max(f.amount, 0.62) * 0.92;
+    const QColor rim = lighten(f.surface, 0.45);
+    for (const Bubble& b : _bubbles) {
+        const QPointF pos(c.x() + b.u.x() * spread * rx, c.y() + b.u.y() * spread * ry);
+        const double r = b.size * (2.5 + 5.0 * b.t) * k;
+        const double fade = b.t < 0.8 ? 1.0 : (1.0 - b.t) / 0.2;
+        p.setPen(QPen(with_alpha(rim, 0.8 * fade), 1.3 * k));
+        p.setBrush(with_alpha(lighten(f.surface, 0.15), 0.5 * fade));
+        p.drawEllipse(pos, r, 0.75 * r);
         p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, int(170 * fade)));
+        p.drawEllipse(pos - QPointF(0.35 * r, 0.3 * r), 0.3 * r, 0.22 * r);
     }
+    p.setPen(Qt::NoPen);
+}
 
-    // burnt spots past the green zone
-    const double burn = building ? 0.0 : burn_level(d);
-    if (burn > 0.0) {
-        p.setBrush(QColor(0x14, 0x0c, 0x08, int(255 * 0.55 * burn)));
-        for (int i = 0; i < 9; ++i) {
-            const double ang = i * GOLDEN_ANGLE * 1.3 + 0.5;
-            const double rr = 0.12 + 0.5 * hash01(21, uint32_t(i));
-            const QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
-            const double s = (9.0 + 9.0 * hash01(22, uint32_t(i))) * k;
-            QPolygonF blot;
-            for (int j = 0; j < 9; ++j) {
-                const double a = TAU * j / 9.0;
-                const double wob = 0.7 + 0.5 * hash01(23 + uint32_t(i), uint32_t(j));
-                blot << QPointF(pos.x() + s * wob * std::cos(a), pos.y() + 0.65 * s * wob * std::sin(a));
-            }
-            p.drawPolygon(blot);
+// Burnt spots past the green zone (not while building), darker as the dish burns.
+void WokView::_paint_burnt_spots(QPainter& p, const Frame& f) const {
+    const double burn = f.info.state == "building" ? 0.0 : burn_level(f.info.doneness);
+    if (burn <= 0.0) return;
+    const double k = f.g.k;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x14, 0x0c, 0x08, int(255 * 0.55 * burn)));
+    for (int i = 0; i < 9; ++i) {
+        const double ang = i * GOLDEN_ANGLE * 1.3 + 0.5;
+        const double rr = 0.12 + 0.5 * hash01(21, uint32_t(i));
+        const QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+        const double s = (9.0 + 9.0 * hash01(22, uint32_t(i))) * k;
+        QPolygonF blot;
+        for (int j = 0; j < 9; ++j) {
+            const double a = TAU * j / 9.0;
+            const double wob = 0.7 + 0.5 * hash01(23 + uint32_t(i), uint32_t(j));
+            blot << QPointF(pos.x() + s * wob * std::cos(a), pos.y() + 0.65 * s * wob * std::sin(a));
         }
+        p.drawPolygon(blot);
     }
 }
 

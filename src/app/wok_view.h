@@ -145,9 +145,21 @@ private:
     struct Frame;  // what one paint works from
     void _ensure_layers(const QSize& pixels, qreal scale, QImage::Format format);
     void _paint_back_layer(QPainter& p) const;
-    void _paint_wok_layer(QPainter& p) const;
+    void _paint_wok_layer(QPainter& p) const;  // the layers below, back to front
+    static void _paint_wok_shadow(QPainter& p, const Geometry& g);
+    static void _paint_long_handle(QPainter& p, const Geometry& g);
+    static void _paint_loop_handle(QPainter& p, const Geometry& g);
+    static void _paint_belly(QPainter& p, const Geometry& g);
+    static void _paint_rim(QPainter& p, const Geometry& g);
+    static void _paint_bowl(QPainter& p, const Geometry& g);
     void _paint_flames(QPainter& p, const Frame& f) const;
-    void _paint_contents(QPainter& p, const Frame& f);
+    void _paint_contents(QPainter& p, const Frame& f);  // the layers below, back to front
+    void _paint_broth(QPainter& p, const Frame& f) const;
+    void _paint_crackers(QPainter& p, const Frame& f) const;
+    void _paint_toppings(QPainter& p, const Frame& f);
+    void _paint_chili(QPainter& p, const Frame& f);
+    void _paint_bubbles(QPainter& p, const Frame& f) const;
+    void _paint_burnt_spots(QPainter& p, const Frame& f) const;
     void _paint_steam_and_smoke(QPainter& p, const Frame& f);
     void _paint_flights(QPainter& p, const Frame& f);
     void _paint_splashes(QPainter& p, const Frame& f) const;
