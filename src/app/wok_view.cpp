@@ -248,49 +248,36 @@ void WokView::tick(double delta) {
 
 // ---- the stir gesture
 
-double WokView::_angle(QPointF p) const {
+StirGesture::Rim WokView::_rim() const {
     const Geometry g = geometry();
-    if (g.rx <= 0.0) return 0.0;
-    return std::atan2((p.y() - g.c.y()) / g.ry, (p.x() - g.c.x()) / g.rx);
+    return {g.c, g.rx, g.ry};
 }
 
-bool WokView::_stir_press(QPointF p) {
-    const Geometry g = geometry();
-    if (g.rx <= 0.0) return false;
-    const double dx = (p.x() - g.c.x()) / (1.15 * g.rx);
-    const double dy = (p.y() - g.c.y()) / (1.15 * g.ry);
-    if (dx * dx + dy * dy > 1.0) return false;  // outside 1.15 times the rim: no stirring
-    _last_angle = _angle(p);
-    if (!_stirring) {
-        _stirring = true;
-        emit stirring_changed();
-    }
+bool WokView::_finger_stirs() const { return _stir.active() && _stir.pointer() != StirGesture::MOUSE; }
+
+bool WokView::_stir_press(QPointF p, int pointer) {
+    const bool was = _stir.active();
+    if (!_stir.press(p, _rim(), pointer)) return false;
+    if (!was) emit stirring_changed();
     return true;
 }
 
 void WokView::_stir_move(QPointF p) {
-    if (!_stirring) return;
-    const double a = _angle(p);
-    double d = std::fmod(a - _last_angle + PI, TAU);  // wrapped into [-pi, pi)
-    if (d < 0.0) d += TAU;
-    d -= PI;
-    _last_angle = a;
-    if (d != 0.0 && _station) _station->stir_active(std::abs(d) / TAU);
+    const double turns = _stir.move(p, _rim());
+    if (turns != 0.0 && _station) _station->stir_active(turns);
 }
 
 void WokView::_stir_end() {
-    _touch_id = -1;
-    if (_stirring) {
-        _stirring = false;
-        emit stirring_changed();
-    }
+    if (!_stir.active()) return;
+    _stir.end();
+    emit stirring_changed();
 }
 
 void WokView::mousePressEvent(QMouseEvent* e) {
     // Mouse events made up from touches never reach here (the view takes touches itself);
     // a press while a finger stirs is not ours either.
-    if (e->button() != Qt::LeftButton || _touch_id >= 0 || e->source() == Qt::MouseEventSynthesizedByQt ||
-        !_stir_press(e->position())) {
+    if (e->button() != Qt::LeftButton || _finger_stirs() || e->source() == Qt::MouseEventSynthesizedByQt ||
+        !_stir_press(e->position(), StirGesture::MOUSE)) {
         e->ignore();
         return;
     }
@@ -298,7 +285,7 @@ void WokView::mousePressEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseMoveEvent(QMouseEvent* e) {
-    if (!_stirring || _touch_id >= 0) {
+    if (!_stir.active() || _finger_stirs()) {
         e->ignore();
         return;
     }
@@ -307,7 +294,7 @@ void WokView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || _touch_id >= 0) {
+    if (e->button() != Qt::LeftButton || _finger_stirs()) {
         e->ignore();
         return;
     }
@@ -316,23 +303,22 @@ void WokView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseUngrabEvent() {
-    if (_touch_id < 0) _stir_end();
+    if (!_finger_stirs()) _stir_end();
 }
 
 void WokView::touchEvent(QTouchEvent* e) {
     bool ours = false;
     for (const QEventPoint& pt : e->points()) {
-        if (_touch_id >= 0) {
-            if (pt.id() != _touch_id) continue;  // other fingers do not stir
+        if (_finger_stirs()) {
+            if (pt.id() != _stir.pointer()) continue;  // other fingers do not stir
             ours = true;
             if (pt.state() == QEventPoint::Released) {
                 _stir_end();
             } else if (pt.state() == QEventPoint::Updated) {
                 _stir_move(pt.position());
             }
-        } else if (!_stirring && pt.state() == QEventPoint::Pressed && _stir_press(pt.position())) {
-            _touch_id = pt.id();  // this finger stirs until it lifts; the others are ignored
-            ours = true;
+        } else if (!_stir.active() && pt.state() == QEventPoint::Pressed && _stir_press(pt.position(), pt.id())) {
+            ours = true;  // this finger stirs until it lifts; the others are ignored
         }
     }
     if (e->type() == QEvent::TouchCancel) {
@@ -343,7 +329,7 @@ void WokView::touchEvent(QTouchEvent* e) {
 }
 
 void WokView::touchUngrabEvent() {
-    if (_touch_id >= 0) _stir_end();
+    if (_finger_stirs()) _stir_end();
 }
 
 // ---- drawing: the cached layers

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/stir_gesture.h"
 
 class Data;
 class QPainter;
@@ -115,7 +116,7 @@ public:
     const std::vector<Flight>& flights() const { return _drops; }
     const std::vector<Splash>& splashes() const { return _splashes; }
     const std::vector<Bubble>& bubbles() const { return _bubbles; }
-    bool stirring() const { return _stirring; }
+    bool stirring() const { return _stir.active(); }
     QSize backing_size() const { return _backing; }  // pixels of the last paint's target
 
 signals:
@@ -134,10 +135,11 @@ protected:
 
 private:
     // stirring
-    bool _stir_press(QPointF p);
+    StirGesture::Rim _rim() const;
+    bool _finger_stirs() const;
+    bool _stir_press(QPointF p, int pointer);
     void _stir_move(QPointF p);
     void _stir_end();
-    double _angle(QPointF p) const;
     void _on_drop(const CookingStation::Drop& d);
     void _unsubscribe();
 
@@ -188,10 +190,7 @@ private:
     std::mt19937 _rng{std::random_device{}()};    // a look only: bubbles and spins
     bool _drop_hover = false;
 
-    // the stir gesture
-    bool _stirring = false;
-    double _last_angle = 0.0;
-    int _touch_id = -1;  // the finger that stirs; -1 for the mouse or none
+    StirGesture _stir;  // the mouse, or the first finger, circling the wok
 
     // caches
     QSize _backing;                 // pixels of the target the layers were made for
