@@ -296,6 +296,7 @@ void IsoStallView::_ensure_background(QSizeF size, qreal dpr) {
     _background_dpr = dpr;
     _background_tier = tier;
     QPainter bp(&_background);
+    draw_in_points(bp);
     bp.setRenderHint(QPainter::Antialiasing, true);
     bp.setRenderHint(QPainter::TextAntialiasing, true);
     _draw_background(bp, size);

@@ -8,9 +8,9 @@
 // the bottom left). It draws only when the picture changed: tick() compares the stall's
 // revision with the one last shown and asks for a repaint only then, or while something moves.
 // The sky, the floor and the back wall never move during a day, so they are painted once per
-// size and tier into an image and copied; everything above them is drawn every repaint. On
-// screens of more than two device pixels per pixel the backing texture is capped at twice the
-// item's size (a picture redrawn every frame at ratio 3 would cost nine times the pixels).
+// size and tier into an image and copied; everything above them is drawn every repaint. The
+// backing texture has the pixels the picture is shown with, at most twice its size
+// (CappedPaintedItem).
 
 #include <QColor>
 #include <QFont>

@@ -122,6 +122,7 @@ QImage outlined_text_image(const QString& text, const QFont& font, const QColor&
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    draw_in_points(p);
     p.setRenderHint(QPainter::Antialiasing);
     outlined_text(p, font, lines, QPointF(outline + 1, outline + fm.ascent()), line_h, outline,
                   QColor(0x12, 0x08, 0x05, color.lightness() > 100 ? 210 : 0), color);
@@ -136,6 +137,13 @@ void shadowed_text(QPainter& p, const QRectF& r, int flags, const QString& text,
 }
 
 // ---- images
+
+void draw_in_points(QPainter& p) {
+    if (!p.device()) return;
+    const qreal want = p.device()->devicePixelRatio();
+    const qreal have = p.deviceTransform().m11();
+    if (want > 0.0 && have > 0.0 && std::abs(want - have) > 1e-9) p.scale(want / have, want / have);
+}
 
 void blit(QPainter& p, const QImage& img, QPointF centre) {
     if (img.isNull()) return;

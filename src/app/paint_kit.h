@@ -64,6 +64,10 @@ QImage outlined_text_image(const QString& text, const QFont& font, const QColor&
 void shadowed_text(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& color);
 
 // ---- images
+// Makes a painter on an image (or any device) draw in points at the device's pixel ratio. QPainter
+// does so by itself only for ratios above 1; a backing texture smaller than its item (an item
+// shown scaled down) has a ratio below 1, and so have the caches drawn for it.
+void draw_in_points(QPainter& p);
 // An image copied as it is, centred at centre, on whole device pixels: never filtered.
 void blit(QPainter& p, const QImage& img, QPointF centre);
 

@@ -347,11 +347,13 @@ void WokView::_ensure_layers(const QSize& pixels, qreal scale, QImage::Format fo
     }
     {
         QPainter p(&_back_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_back_layer(p);
     }
     {
         QPainter p(&_wok_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_wok_layer(p);
     }
@@ -362,6 +364,7 @@ void WokView::_ensure_layers(const QSize& pixels, qreal scale, QImage::Format fo
     _track_layer.fill(Qt::transparent);
     {
         QPainter p(&_track_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_gauge_track(p);
     }
@@ -1117,6 +1120,7 @@ const QImage& WokView::_puff(bool smoke, double r) {
     img.fill(Qt::transparent);
     {
         QPainter q(&img);
+        draw_in_points(q);
         q.setRenderHint(QPainter::Antialiasing);
         const QPointF c(side / 2.0, side / 2.0);
         QRadialGradient g(c, radius);

@@ -11,8 +11,8 @@
 // image, and a few hundred antialiased shapes per frame are too slow on a software renderer. So
 // what never moves (background, glow, burner ring, the wok's body and rim) is drawn once per size
 // into two cached layers, the texts are cached as images until they change, and only the
-// contents and the effects are painted each frame. On high-DPI screens the backing texture is
-// capped at twice the item's size.
+// contents and the effects are painted each frame. The backing texture has the pixels the wok
+// is shown with, at most twice its size (CappedPaintedItem).
 
 #include <QColor>
 #include <QImage>
