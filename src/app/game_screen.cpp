@@ -125,17 +125,13 @@ bool GameScreen::back() {
 
 QString GameScreen::bag_text() const { return i18n::qtr("Tas"); }
 
-QList<QObject*> GameScreen::cards() const {
-    QList<QObject*> out;
-    for (const auto& c : _game.cards) out << c.get();
+QVariantList GameScreen::cards() const {
+    QVariantList out;
+    for (const auto& c : _game.cards) out << QVariant::fromValue<QObject*>(c.get());
     return out;
 }
 
-QString GameScreen::icon_url(const QString& id) const {
-    const QString path = _svc.data.icon_path(id.toStdString());
-    if (path.isEmpty() || !QFile::exists(path)) return QString();
-    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
-}
+QString GameScreen::icon_url(const QString& id) const { return _svc.data.icon_url(id.toStdString()); }
 
 Overlay* GameScreen::_find(const QString& name) {
     for (Overlay* o : _game.overlays())

@@ -43,7 +43,7 @@ class GameScreen : public QObject {
     // the screen's overlays and panels as entry trees, by name ("prep", "pasar", ...)
     Q_PROPERTY(QVariantMap overlays READ overlays NOTIFY overlays_changed)
     // the live parts of the service screen
-    Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cards_changed)  // CustomerCard objects, left to right
     Q_PROPERTY(StationPanel* station READ station CONSTANT)
     Q_PROPERTY(StallPicture* stall READ stall NOTIFY stall_changed)
     Q_PROPERTY(QuestList* quests READ quests CONSTANT)
@@ -67,7 +67,7 @@ public:
     bool paused() const { return _game.paused; }
     QString bag_text() const;
     QVariantMap overlays() const;
-    QList<QObject*> cards() const;
+    QVariantList cards() const;
     StationPanel* station() const { return _game.panel.get(); }
     StallPicture* stall() const { return _game.stall.get(); }
     QuestList* quests() const { return &_game.quests; }

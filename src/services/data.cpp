@@ -193,6 +193,12 @@ QString Data::icon_path(const std::string& id) const {
     return _root + QStringLiteral("assets/icons/%1.png").arg(QString::fromStdString(id));
 }
 
+QString Data::icon_url(const std::string& id) const {
+    const QString path = icon_path(id);
+    if (path.isEmpty() || !QFile::exists(path)) return QString();
+    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
+}
+
 QImage Data::icon(const std::string& id) {
     auto it = _icons.find(id);
     if (it != _icons.end()) return it->second;

@@ -82,6 +82,9 @@ public:
     // packaged pictures and fonts
     QImage icon(const std::string& id);
     QString icon_path(const std::string& id) const;  // "" for an id that cannot name a file
+    // The icon as a URL for the views ("qrc:..." or "file:..."); "" for an unsafe id or no file.
+    // Every icon a view shows comes through here.
+    QString icon_url(const std::string& id) const;
     QFont heading_font() const;  // registered with the first call
     QFont body_font() const;
 
