@@ -78,7 +78,7 @@ Times cooking_minute(Kitchen& k, double scale = 1.0) {
                 } else if (k.station.spice < 3) {
                     k.station.add_chili();
                 } else {
-                    k.station._on_cook();
+                    k.station.cook();
                     phase = COOK;
                     phase_t = 0.0;
                 }
