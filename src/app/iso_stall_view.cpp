@@ -823,7 +823,8 @@ void IsoStallView::_draw_market(QPainter& p) {
 void IsoStallView::_draw_customers(QPainter& p) {
     const auto& list = _stall->state().customers;
     if (list.empty()) return;
-    const int slot_count = _data ? jsonu::whole_int(_data->tier_info(_tier()), "customer_slots", 3) : 3;
+    const int slot_count = _data ? defaults::read_int(_data->tier_info(_tier()), defaults::CUSTOMER_SLOTS)
+                                 : int(defaults::CUSTOMER_SLOTS.value);
     const double spacing = std::min(1.5, 5.4 / std::max(1, slot_count - 1));
     for (size_t i = 0; i < list.size(); ++i) {
         const double x = 0.8 + double(i) * spacing, y = 4.2;

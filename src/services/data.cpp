@@ -129,7 +129,7 @@ Data::Entries Data::templates_for(const std::string& diff, int level, int tier) 
 // ---- orders and texts
 
 int64_t Data::order_price(const std::vector<std::string>& tops, const std::string& drink_id) const {
-    int64_t price = cfg_whole("base_price", 10000);
+    int64_t price = cfg_whole(defaults::BASE_PRICE);
     for (const std::string& t : tops) price += whole(topping(t), "price", 0);
     if (!drink_id.empty()) price += whole(drink(drink_id), "price", 0);
     return price;

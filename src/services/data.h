@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/json_util.h"
+#include "services/catalog_defaults.h"
 
 class GameState;
 
@@ -45,9 +46,11 @@ public:
     Json item_catalog = Json::array();
     Json npcs = Json::object();
 
-    // config values, read with a default at every read
+    // config values, read with a default at every read (the named ones in catalog_defaults.h)
     double cfg(const char* key, double def) const { return jsonu::num(config, key, def); }
     int64_t cfg_whole(const char* key, int64_t def) const { return jsonu::whole(config, key, def); }
+    double cfg(const defaults::Real& d) const { return defaults::read(config, d); }
+    int64_t cfg_whole(const defaults::Whole& d) const { return defaults::read(config, d); }
 
     // lookups by id: the first entry with that id, or an empty record
     const Json& topping(const std::string& id) const;
