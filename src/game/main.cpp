@@ -18,6 +18,8 @@ Main::Main(Services& services, QObject* parent)
       svc(services),
       _gen(services.data, rng),
       station(services.data, services.economy, &services.audio),
+      panel(std::make_unique<StationPanel>(station)),
+      quests(services),
       ranking(services.data),
       leaderboard(ranking) {
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
@@ -35,6 +37,7 @@ Main::~Main() {
 void Main::install_stall(std::unique_ptr<StallPicture> picture) {
     stall = std::move(picture);
     _connect_stall();
+    emit stall_changed();
 }
 
 void Main::_connect_stall() {
@@ -181,8 +184,13 @@ void Main::_start_day() {
 void Main::_process(double delta) {
     if (paused) return;
     _free_gone_cards();
-    if (phase != Phase::SERVICE) return;
     if (!(delta > 0)) delta = 0;
+    _service_frame(delta);
+    _on_frame(delta);
+}
+
+void Main::_service_frame(double delta) {
+    if (phase != Phase::SERVICE) return;
 
     // the service: countdown and arrivals
     time_left -= delta;

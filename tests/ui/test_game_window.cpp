@@ -8,7 +8,6 @@
 
 #include "game/iso_stall.h"
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
@@ -46,7 +45,6 @@ class GameWindowTest : public QObject {
     std::unique_ptr<Services> svc;
     std::unique_ptr<Main> game;
     std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QuestList> quests;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
@@ -74,6 +72,11 @@ class GameWindowTest : public QObject {
         frames(2);
         return true;
     }
+    // What a text of the quest panel shows now.
+    QString quest_text(const char* name) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(no %1)").arg(name);
+    }
     void key(Qt::Key k) {
         QTest::keyClick(window, k);
         frames(1);
@@ -86,8 +89,6 @@ private slots:
         game = std::make_unique<Main>(*svc);
         game->start(11);
         screen = std::make_unique<GameScreen>(*svc, *game);
-        quests = std::make_unique<QuestList>(*svc);
-        screen->set_quest_list(quests.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
         engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
@@ -131,6 +132,16 @@ private slots:
         shot("hub_en");
         QVERIFY(click("Settings"));
         QVERIFY(click("Bahasa Indonesia"));
+        QVERIFY(click("Kembali"));
+    }
+
+    void quest_panel_follows_a_language_switch() {
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("English"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Level 1 Quests"));
+        QVERIFY2(quest_text("quest_qp").endsWith("to level up"), qPrintable(quest_text("quest_qp")));
+        QVERIFY(click("Bahasa Indonesia"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
         QVERIFY(click("Kembali"));
     }
 
@@ -256,6 +267,20 @@ private slots:
         shot("summary");
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
+    }
+
+    void quest_panel_follows_a_reset() {
+        svc->state.qp = int(svc->quests.required_qp());
+        const int level = svc->quests.try_level_up();
+        QVERIFY(level > 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level %1").arg(level));
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Hapus Semua Progres"));
+        QVERIFY(click("Yakin?"));  // the second press wipes the game
+        QCOMPARE(svc->state.level, 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY2(quest_text("quest_qp").startsWith("QP 0 /"), qPrintable(quest_text("quest_qp")));
+        shot("after_reset");
     }
 
     void cleanupTestCase() {
