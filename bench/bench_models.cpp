@@ -12,7 +12,7 @@ static void BM_BuildEveryModel(benchmark::State& state) {
         vertices = lib.total_vertices();
         benchmark::DoNotOptimize(vertices);
     }
-    state.counters["models"] = double(ModelLibrary::specs().size());
+    state.counters["models"] = double(ModelLibrary::roles().size());
     state.counters["vertices"] = double(vertices);
 }
 BENCHMARK(BM_BuildEveryModel)->Unit(benchmark::kMillisecond);

@@ -102,7 +102,7 @@ TEST(ModelLibrary, EveryPlacedRoleFitsTheStreetsSizeAtItsBottomCentre) {
     }
     // and the library has no role the street does not place
     std::set<std::string> known;
-    for (const auto& s : ModelLibrary::specs()) known.insert(s.role);
+    for (const auto& s : ModelLibrary::roles()) known.insert(s.role);
     EXPECT_EQ(known, placed);
 }
 
@@ -159,7 +159,7 @@ TEST(ModelLibrary, ModelsHaveTheProportionsOfWhatTheyName) {
 
 TEST(ModelLibrary, MeshesAreLowPolyAndWellFormed) {
     ModelLibrary lib;
-    for (const auto& s : ModelLibrary::specs()) {
+    for (const auto& s : ModelLibrary::roles()) {
         SCOPED_TRACE(s.role);
         const Mesh& m = lib.mesh(s.role);
         EXPECT_EQ(&m, &lib.mesh(s.role));  // built once

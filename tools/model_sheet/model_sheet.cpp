@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     ModelLibrary lib;
     std::vector<Entry> entries;
     std::vector<std::string> missing;
-    for (const auto& s : ModelLibrary::specs()) {
+    for (const auto& s : ModelLibrary::roles()) {
         const Mesh& m = lib.mesh(s.role);
         if (m.vertex_count() == 0) missing.push_back(s.role);
         static const char* axes[] = {"wide", "tall", "deep"};
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         p.drawText(QRectF(cell.left() + 6, cell.bottom() + 14, CELL - 12, 16), Qt::AlignLeft, QString::fromStdString(entries[i].note));
     }
     p.end();
-    std::printf("%zu models, %zu vertices in all\n", ModelLibrary::specs().size(), lib.total_vertices());
+    std::printf("%zu models, %zu vertices in all\n", ModelLibrary::roles().size(), lib.total_vertices());
     if (!img.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 2;

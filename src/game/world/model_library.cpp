@@ -44,11 +44,11 @@ bool ModelLibrary::valid_role(const std::string& role) {
     return true;
 }
 
-const std::vector<ModelLibrary::Spec>& ModelLibrary::specs() {
-    static const std::vector<Spec> all = [] {
-        std::vector<Spec> v;
+const std::vector<ModelLibrary::RoleSize>& ModelLibrary::roles() {
+    static const std::vector<RoleSize> all = [] {
+        std::vector<RoleSize> v;
         for (char letter = 'a'; letter <= 'h'; ++letter) v.push_back({HOUSE_PREFIX + letter, 0, 4.0f});
-        const std::vector<Spec> props = {
+        const std::vector<RoleSize> props = {
             {"city/tree-large", 1, 4.2f},
             {"city/planter", 0, 1.0f},
             {"furniture/trashcan", 1, 0.85f},
@@ -90,25 +90,25 @@ const std::vector<ModelLibrary::Spec>& ModelLibrary::specs() {
 
 namespace {
 
-const ModelLibrary::Spec* find_spec(const std::string& role) {
+const ModelLibrary::RoleSize* find_role(const std::string& role) {
     if (!ModelLibrary::valid_role(role)) return nullptr;
-    for (const auto& s : ModelLibrary::specs())
+    for (const auto& s : ModelLibrary::roles())
         if (s.role == role) return &s;
     return nullptr;
 }
 
 }  // namespace
 
-bool ModelLibrary::has(const std::string& role) const { return find_spec(role) != nullptr; }
+bool ModelLibrary::has(const std::string& role) const { return find_role(role) != nullptr; }
 
 const Mesh& ModelLibrary::mesh(const std::string& role) {
     static const Mesh none;
-    const Spec* spec = find_spec(role);
-    if (!spec) return none;
+    const RoleSize* size = find_role(role);
+    if (!size) return none;
     auto it = _meshes.find(role);
     if (it != _meshes.end()) return it->second;
     Mesh m = PropModels::prop(role);
-    settle(m, spec->axis, spec->size);
+    settle(m, size->axis, size->size);
     return _meshes.emplace(role, std::move(m)).first->second;
 }
 
@@ -121,7 +121,7 @@ float ModelLibrary::fit(const std::string& role, float size, int axis) {
 
 std::size_t ModelLibrary::total_vertices() {
     std::size_t n = 0;
-    for (const auto& s : specs()) n += mesh(s.role).vertex_count();
+    for (const auto& s : roles()) n += mesh(s.role).vertex_count();
     return n;
 }
 

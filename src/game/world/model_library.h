@@ -21,7 +21,7 @@ class ModelLibrary {
 public:
     // A role's size at its main place: the extent along the axis (0 width x, 1 height y,
     // 2 depth z) that the mesh is built to.
-    struct Spec {
+    struct RoleSize {
         std::string role;
         int axis = 1;
         float size = 1.0f;
@@ -40,7 +40,7 @@ public:
 
     // Names the library knows: letters, digits, "_", "-" and "/" between parts, at most 64.
     static bool valid_role(const std::string& role);
-    static const std::vector<Spec>& specs();  // every role, in a fixed order
+    static const std::vector<RoleSize>& roles();  // every role, in a fixed order
 
     bool has(const std::string& role) const;
     // The role's mesh, built on first use; an empty mesh for a role the library lacks.
