@@ -33,6 +33,7 @@ Rectangle {
             spacing: 10
 
             Text {
+                objectName: "quest_heading"
                 width: parent.width
                 text: panel.quests ? panel.quests.heading : ""
                 color: "#ffcc80"
@@ -43,6 +44,7 @@ Rectangle {
                 styleColor: "#2a1a12"
             }
             Text {
+                objectName: "quest_qp"
                 width: parent.width
                 text: panel.quests ? panel.quests.qp_text : ""
                 color: "#fff3e0"

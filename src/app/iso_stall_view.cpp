@@ -96,6 +96,21 @@ void IsoStallView::set_stall(IsoStall* stall, const GameState* state, const Data
     refresh();
 }
 
+void IsoStallView::set_picture(StallPicture* picture) {
+    if (_picture == picture) return;
+    if (_picture) disconnect(_picture, nullptr, this, nullptr);
+    _picture = picture;
+    auto* iso = dynamic_cast<IsoStall*>(picture);
+    if (iso) {
+        connect(picture, &QObject::destroyed, this, [this] { set_stall(nullptr, nullptr, nullptr); });
+        set_stall(iso, &iso->game(), &iso->catalog());
+        set_fonts(iso->catalog().heading_font(), iso->catalog().body_font());
+    } else {
+        set_stall(nullptr, nullptr, nullptr);
+    }
+    emit stall_changed();
+}
+
 void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
     _heading_font = heading;
     _body_font = body;

@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include "capped_painted_item.h"
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
@@ -31,9 +32,15 @@ class GameState;
 class IsoStallView : public CappedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    // The picture the screen installed; only the classic IsoStall is drawn, with its own game,
+    // catalog and fonts. Any other picture leaves the view empty.
+    Q_PROPERTY(StallPicture* stall READ stall WRITE set_picture NOTIFY stall_changed)
 
 public:
     explicit IsoStallView(QQuickItem* parent = nullptr);
+
+    StallPicture* stall() const { return _picture; }
+    void set_picture(StallPicture* picture);
 
     // What to draw: the stall's state and walk, the game (tier, upgrades, staff, branches, the
     // seller's gender) and the catalog (tier names, customer slots). Any may be null: nothing
@@ -60,6 +67,8 @@ public:
     int paints() const { return _paints; }  // repaints done so far
     int background_builds() const { return _background_builds; }  // times the static layer was painted
 
+signals:
+    void stall_changed();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -127,6 +136,7 @@ private:
     bool _hired(const char* staff) const;
     int _tier() const;
 
+    QPointer<StallPicture> _picture;
     IsoStall* _stall = nullptr;
     const GameState* _state = nullptr;
     const Data* _data = nullptr;

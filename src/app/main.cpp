@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "services/services.h"
 
@@ -58,8 +57,6 @@ int main(int argc, char* argv[]) {
     });
 
     GameScreen screen(svc, game);
-    QuestList quests(svc);
-    screen.set_quest_list(&quests);
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&screen)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));

@@ -16,7 +16,7 @@ void WokCardModel::set_station(QObject* s) {
     if (_station) disconnect(_station, nullptr, this, nullptr);
     _station = station;
     // names and woks may change with any refresh (a new day, a change of language)
-    if (_station) connect(_station, &CookingStation::refreshed, this, [this] { _dirty = true; sync(); });
+    if (_station) connect(_station, &CookingStation::changed, this, [this] { _dirty = true; sync(); });
     _dirty = true;
     emit station_changed();
     sync();

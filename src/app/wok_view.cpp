@@ -188,6 +188,7 @@ void WokView::set_station(CookingStation* s) {
     if (_station == s) return;
     _unsubscribe();
     _station = s;
+    if (s && !_data) set_catalog(&s->catalog());  // the station's own catalog, unless one was given
     if (s) {
         _drop_handle = s->drop.subscribe([this](const CookingStation::Drop& d) { _on_drop(d); });
         connect(s, &QObject::destroyed, this, [this] { _drop_handle = 0; }, Qt::DirectConnection);

@@ -83,8 +83,8 @@ public:
     // ---- what it shows
     CookingStation* station() const { return _station; }
     void set_station(CookingStation* s);
-    // Icons and fonts from this catalog; without one, the game's embedded icons and the Nunito
-    // family (when registered) are used.
+    // Icons and fonts from this catalog; without one, the station's catalog, and without a
+    // station the game's embedded icons and the Nunito family (when registered) are used.
     void set_catalog(Data* data);
 
     // ---- the drag code's side

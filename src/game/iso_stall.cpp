@@ -130,7 +130,7 @@ void IsoStall::press_walk_button() {
 
 std::string IsoStall::walk_button_label() const {
     const bool heading_home = is_walking() && _dist(_path.back(), home_pos()) < 1e-9;
-    return (at_stove() || heading_home) ? tr("Ke Pasar") : tr("Balik ke Kompor");
+    return (at_stove() || heading_home) ? i18n::tr("Ke Pasar") : i18n::tr("Balik ke Kompor");
 }
 
 // ---- projection

@@ -18,6 +18,8 @@ Main::Main(Services& services, QObject* parent)
       svc(services),
       _gen(services.data, rng),
       station(services.data, services.economy, &services.audio),
+      panel(std::make_unique<StationPanel>(station)),
+      quests(services),
       ranking(services.data),
       leaderboard(ranking) {
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
@@ -35,6 +37,7 @@ Main::~Main() {
 void Main::install_stall(std::unique_ptr<StallPicture> picture) {
     stall = std::move(picture);
     _connect_stall();
+    emit stall_changed();
 }
 
 void Main::_connect_stall() {

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/customer_card.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
+#include "game/quest_list.h"
 #include "game/ranking.h"
 #include "core/records.h"
 #include "core/rng.h"
@@ -115,6 +117,9 @@ public:
     // The app went to the background or lost focus.
     void app_deactivated();
 
+    // Every overlay and panel drawn as an entry tree, in drawing order (the views find them by name).
+    virtual std::vector<Overlay*> overlays();
+
     // builders: each adds its entry at the end of the given column or row of the overlay being built
     Entry& _add_label(Entry& parent, const std::string& text, int size = 28, const char* color = colors::TEXT);
     Entry& _add_button(Entry& parent, const std::string& text, std::function<void()> action = {});
@@ -204,7 +209,9 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
+    QuestList quests;                     // the quest panel's model, refreshed with the hub and summary
     Ranking ranking;
     OnlineLeaderboard leaderboard;
     std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
@@ -219,6 +226,7 @@ signals:
     void language_changed();
     void cards_changed();
     void phase_changed();
+    void stall_changed();  // another stall picture was installed
 
 private:
     void _connect_stall();

@@ -67,8 +67,13 @@ void Main::_finish_prep() {
     prep_overlay.visible = true;
     _building = nullptr;
     emit overlays_changed();
+    quests.refresh();  // a reset or a new language may have left it behind
     _update_hud();
     _update_iso();
+}
+
+std::vector<Overlay*> Main::overlays() {
+    return {&prep_overlay, &summary_overlay, &pause_overlay, &bag_overlay, &pasar_panel};
 }
 
 int Main::_action(Overlay::Action a) { return _building ? _building->add_action(std::move(a)) : -1; }

@@ -238,7 +238,7 @@ QImage Data::icon(const std::string& id) {
     return img;
 }
 
-QFont Data::_font(const QString& file, int weight, QString& family) {
+QFont Data::_font(const QString& file, int weight, QString& family) const {
     QFont f;  // the platform's default font
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return f;
     const int fid = QFontDatabase::addApplicationFont(_root + QStringLiteral("assets/fonts/") + file);
@@ -252,12 +252,12 @@ QFont Data::_font(const QString& file, int weight, QString& family) {
     return f;
 }
 
-QFont Data::heading_font() {
+QFont Data::heading_font() const {
     if (!_fonts_made) body_font();
     return _heading;
 }
 
-QFont Data::body_font() {
+QFont Data::body_font() const {
     if (!_fonts_made) {
         QString fam;
         _heading = _font(QStringLiteral("Nunito-ExtraBold.ttf"), 800, fam);

@@ -91,8 +91,8 @@ public:
     // packaged pictures and fonts
     QImage icon(const std::string& id);
     QString icon_path(const std::string& id) const;  // "" for an id that cannot name a file
-    QFont heading_font();
-    QFont body_font();
+    QFont heading_font() const;  // registered with the first call
+    QFont body_font() const;
 
     static bool safe_id(const std::string& id);  // [a-z0-9_-]+, so an id can never leave its folder
 
@@ -100,7 +100,7 @@ private:
     static const Json& _find(const Json& list, const std::string& id);
     static Entries _by_min_tier(const Json& list, int t, const char* key, bool required);
     Json _load(const char* name, bool want_record, bool* ok = nullptr);
-    QFont _font(const QString& file, int weight, QString& family);
+    QFont _font(const QString& file, int weight, QString& family) const;
 
     const GameState& _state;
     QString _root;
@@ -110,6 +110,6 @@ private:
     bool _lines_loaded = false;
     std::mt19937 _line_rng{std::random_device{}()};
     std::unordered_map<std::string, QImage> _icons;
-    bool _fonts_made = false;
-    QFont _heading, _body;
+    mutable bool _fonts_made = false;  // the fonts are registered on first use
+    mutable QFont _heading, _body;
 };

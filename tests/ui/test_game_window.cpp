@@ -8,7 +8,6 @@
 
 #include "game/iso_stall.h"
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
@@ -46,15 +45,15 @@ class GameWindowTest : public QObject {
     std::unique_ptr<Services> svc;
     std::unique_ptr<Main> game;
     std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QuestList> quests;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
+    // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             window->update();
-            swapped.wait(1000);
+            swapped.wait(5000);
         }
     }
     void shot(const QString& name) {
@@ -64,13 +63,19 @@ class GameWindowTest : public QObject {
     // Clicks the drawn button (or tile) showing the text, as a player would.
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
-        QQuickItem* item = find_text(scope, text);
+        QQuickItem* item = nullptr;
+        QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
         if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
         frames(2);
         return true;
+    }
+    // What a text of the quest panel shows now.
+    QString quest_text(const char* name) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(no %1)").arg(name);
     }
     void key(Qt::Key k) {
         QTest::keyClick(window, k);
@@ -84,8 +89,6 @@ private slots:
         game = std::make_unique<Main>(*svc);
         game->start(11);
         screen = std::make_unique<GameScreen>(*svc, *game);
-        quests = std::make_unique<QuestList>(*svc);
-        screen->set_quest_list(quests.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
         engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
@@ -93,6 +96,7 @@ private slots:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         QVERIFY(window);
         window->resize(1920, 1080);
+        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
         screen->attach(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -131,9 +135,20 @@ private slots:
         QVERIFY(click("Kembali"));
     }
 
+    void quest_panel_follows_a_language_switch() {
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("English"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Level 1 Quests"));
+        QVERIFY2(quest_text("quest_qp").endsWith("to level up"), qPrintable(quest_text("quest_qp")));
+        QVERIFY(click("Bahasa Indonesia"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY(click("Kembali"));
+    }
+
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
-        QQuickItem* item = find_named(scope ? scope : window->contentItem(), name);
+        QQuickItem* item = nullptr;
+        QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
         if (!item) {
             qWarning() << "no item" << name;
             return false;
@@ -252,6 +267,20 @@ private slots:
         shot("summary");
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
+    }
+
+    void quest_panel_follows_a_reset() {
+        svc->state.qp = int(svc->quests.required_qp());
+        const int level = svc->quests.try_level_up();
+        QVERIFY(level > 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level %1").arg(level));
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Hapus Semua Progres"));
+        QVERIFY(click("Yakin?"));  // the second press wipes the game
+        QCOMPARE(svc->state.level, 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY2(quest_text("quest_qp").startsWith("QP 0 /"), qPrintable(quest_text("quest_qp")));
+        shot("after_reset");
     }
 
     void cleanupTestCase() {

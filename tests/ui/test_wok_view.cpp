@@ -72,7 +72,7 @@ class TestWokView : public QObject {
     Wajan* cook(const std::vector<std::string>& tops, int chilies) {
         for (const auto& t : tops) station->add_topping(t);
         for (int i = 0; i < chilies; ++i) station->add_chili();
-        station->_on_cook();
+        station->cook();
         Wajan* w = station->active_wajan();
         return w && w->state == Wajan::COOKING ? w : nullptr;
     }
