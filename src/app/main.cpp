@@ -37,8 +37,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMBAROKA_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/lumbaroka.png")));
 
+    // --data DIR: the catalog from a folder of one's own instead of the built-in one.
+    QString catalog_dir;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == QStringLiteral("--data")) catalog_dir = args[++i];
+
     // The services come after the application: the sound service looks for a display.
-    Services svc;
+    Services svc(QStringLiteral(":/"), catalog_dir);
+    if (!svc.data.catalog_refused().isEmpty())
+        std::fprintf(stderr, "lumbaroka: cannot use the catalog in %s (%s); using the built-in catalog\n",
+                     catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());
     Main game(svc);
     game.start();
     // LUMBAROKA_OPEN=hub|paused_day: open on the hub (on a fresh save the seller is chosen and the

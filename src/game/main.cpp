@@ -78,8 +78,11 @@ void Main::start(uint64_t seed) {
                     : i18n::tr_fmt("Simpanan lama tidak bisa dimuat, jadi game baru dimulai. Salinannya disimpan di %s.",
                                    svc.saves.set_aside.front().toStdString());
         }
-    } else if (svc.quests.quest_items().empty()) {
-        svc.quests.start_level(svc.state.level);
+    } else {
+        // A quest the loaded game can never finish (an unknown type, a topping no longer sold)
+        // would hold the level forever: it is replaced before play.
+        svc.quests.replace_stuck_quests();
+        if (svc.quests.quest_items().empty()) svc.quests.start_level(svc.state.level);
     }
     _apply_settings();
     _show_prep();

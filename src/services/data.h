@@ -27,10 +27,19 @@ public:
     using Entries = std::vector<const Json*>;  // catalog records, in file order
 
     // root: the packaged folder holding data/ and assets/ (":/" for the embedded resources).
-    explicit Data(const GameState& state, QString root = QStringLiteral(":/"));
+    // catalog_dir: a folder of one's own holding the data files instead of root's data/ (a
+    // content author's catalog, tried without rebuilding); when it is not a usable catalog the
+    // packaged one loads instead, with a line saying why.
+    explicit Data(const GameState& state, QString root = QStringLiteral(":/"), QString catalog_dir = QString());
 
     void load_all();
     const QString& root() const { return _root; }
+    // The folder the data files come from, ending in "/".
+    const QString& catalog_dir() const { return _catalog; }
+    // Why the folder given at creation could not be used ("" when it is in use or none was given).
+    const QString& catalog_refused() const { return _refused; }
+    // The data files a catalog folder must hold, readable and valid JSON.
+    static const std::vector<const char*>& catalog_files();
 
     // the catalog, as loaded
     Json config = Json::object();
@@ -101,6 +110,8 @@ private:
 
     const GameState& _state;
     QString _root;
+    QString _catalog;
+    QString _refused;
     Json _lines = Json::object();
     bool _lines_loaded = false;
     std::mt19937 _line_rng{std::random_device{}()};
