@@ -170,7 +170,7 @@ Window {
                                 availableWidth: parent.width
                                 game: win.game
                                 overlay: "pasar"
-                                entry: win.overlays.pasar.body
+                                entry: pasarPanel.visible ? win.overlays.pasar.body : ({})  // built when shown
                             }
                         }
                     }

@@ -40,7 +40,7 @@ Item {
                 availableWidth: parent.width
                 game: root.game
                 overlay: root.model ? root.model.name : ""
-                entry: root.model ? root.model.body : ({})
+                entry: root.visible && root.model ? root.model.body : ({})  // built when first shown
             }
         }
     }
