@@ -85,28 +85,31 @@ std::vector<Overlay*> WorldMain::overlays() {
 
 // ---- the top bar and the visibility rules
 
-std::string WorldMain::_clock() const {
-    const double length = std::max(1e-6, svc.data.cfg("day_length", 180));
+int WorldMain::_clock_minutes() const {
+    const double length = std::max(1e-6, _day_length);
     const double done = 1.0 - std::clamp(time_left / length, 0.0, 1.0);
-    const int minutes = int(done * 360.0) + 960;
+    return int(done * 360.0) + 960;
+}
+
+std::string WorldMain::_clock() const {
+    const int minutes = _clock_minutes();
     return i18n::fill("%02d:%02d", {int64_t(minutes / 60), int64_t(minutes % 60)});
 }
 
 void WorldMain::_update_hud() {
     Main::_update_hud();
+    // Called every frame of service: the texts are made again only when the minute on the clock,
+    // the points or the level changed.
     const GameState& s = svc.state;
-    const std::string time = phase == Phase::SERVICE ? _clock() : hud_time;
-    const int64_t required = std::max<int64_t>(1, svc.quests.required_qp());
-    const double ratio = std::clamp(double(s.qp) / double(required), 0.0, 1.0);
-    const std::string level =
-        i18n::tr_fmt("Level %d", s.level) + "  " + i18n::tr_fmt("%d/%d QP", s.qp, svc.quests.required_qp());
-    if (time != _time_text || level != _level_text || ratio != _qp_ratio) {
-        _time_text = time;
-        _level_text = level;
-        _qp_ratio = ratio;
+    const HudKey key{phase == Phase::SERVICE ? _clock_minutes() : -1, s.qp, s.level, i18n::language(),
+                     phase == Phase::SERVICE ? std::string() : hud_time};
+    if (!(key == _world_hud_key) || _level_text.empty()) {
+        _world_hud_key = key;
+        const int64_t required = svc.quests.required_qp();
+        _time_text = phase == Phase::SERVICE ? _clock() : hud_time;
+        _level_text = i18n::tr_fmt("Level %d", s.level) + "  " + i18n::tr_fmt("%d/%d QP", s.qp, required);
+        _qp_ratio = std::clamp(double(s.qp) / double(std::max<int64_t>(1, required)), 0.0, 1.0);
         emit world_hud_changed();
-    } else {
-        // The day, money and fame texts are Main's; they change with its own signal.
     }
     _update_view();
 }

@@ -217,6 +217,7 @@ public:
 
     // ---- the top bar
     std::string _clock() const;
+    int _clock_minutes() const;  // minutes since midnight on the street's clock
 
     // ---- the market trip and the gate
     void _on_map_changed(const std::string& map);
@@ -274,6 +275,7 @@ public:
         bool operator==(const MiniEntry&) const = default;
     };
     std::vector<StripEntry> _strip;
+    std::vector<int> _strip_codes;  // what each strip entry's texts were made for; -1: nothing yet
     std::vector<MiniEntry> _mini;
 
 signals:
@@ -295,6 +297,13 @@ private:
     StationDrawer* _drawer = nullptr;  // owned by Main's panel slot
     View _view;
     ActionLook _look{"", "", "#757575"};
+    struct HudKey {
+        int minutes = -2, qp = 0, level = 0;
+        std::string lang, prep_time;
+        bool operator==(const HudKey&) const = default;
+    };
+    HudKey _world_hud_key;
+    double _day_length = 180;  // the day's length in seconds, read when it starts
     std::string _time_text, _level_text;
     double _qp_ratio = 0;
     int _h_served = 0, _h_left = 0;

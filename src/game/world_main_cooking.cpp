@@ -118,13 +118,25 @@ QVariantList WorldMain::mini_woks() const {
 // ---- the wok strip
 
 void WorldMain::_update_wok_strip() {
-    if (_strip.size() != station.wajans.size()) _strip.assign(station.wajans.size(), StripEntry{});
+    if (_strip.size() != station.wajans.size()) {
+        _strip.assign(station.wajans.size(), StripEntry{});
+        _strip_codes.assign(station.wajans.size(), -1);
+    }
     bool changed = false;
     for (size_t i = 0; i < station.wajans.size(); ++i) {
         const Wajan& w = *station.wajans[i];
+        StripEntry& e = _strip[i];
+        const double doneness = w.state == Wajan::EMPTY ? 0.0 : w.doneness;
+        if (doneness != e.doneness) {
+            e.doneness = doneness;
+            changed = true;
+        }
+        // The texts are made again only when what they say changes.
+        const int code = w.state == Wajan::COOKING ? 10 + (w.needs_stir() ? 3 : int(zone_of(w))) : int(w.state);
+        if (code == _strip_codes[i]) continue;
+        _strip_codes[i] = code;
+        changed = true;
         const int n = int(i) + 1;
-        StripEntry e;
-        e.doneness = w.state == Wajan::EMPTY ? 0.0 : w.doneness;
         if (w.state == Wajan::EMPTY) {
             e.label = i18n::tr_fmt("Wajan %d: kosong", n);
             e.color = "#bcaaa4";
@@ -138,10 +150,6 @@ void WorldMain::_update_wok_strip() {
             e.label = i18n::tr_fmt("Wajan %d: masak", n);
             const Zone z = zone_of(w);
             e.color = z == Zone::past ? "#ff8a80" : z == Zone::perfect ? "#a5d6a7" : "#fff3e0";
-        }
-        if (!(e == _strip[i])) {
-            _strip[i] = std::move(e);
-            changed = true;
         }
     }
     if (changed) emit woks_changed();

@@ -47,6 +47,7 @@ constexpr TutorialPage WORLD_TUTORIAL[6] = {
 // ---- the day
 
 void WorldMain::_start_day() {
+    _day_length = svc.data.cfg("day_length", 180);
     Main::_start_day();
     _stall_closed = false;
     world->gate_locked = true;

@@ -39,14 +39,14 @@ std::string broken_invariant(const GameState& s) {
 
 // The street's rules after one frame; well_served: regulars who got a correct three-star dish in it.
 std::string broken_street_rule(const WorldMain& game, std::map<std::string, int>& friendship,
-                               const std::set<std::string>& well_served) {
+                               const std::set<std::string>& well_served, bool read_book) {
     const Vec3d p = game.world->player.position;
     constexpr double e = 1e-6;
     for (const Obstacle& o : game.world->scene().obstacles)
         if (p.x > o.x + e && p.x < o.x + o.w - e && p.z > o.z + e && p.z < o.z + o.d - e)
             return "the seller stands inside the obstacle " + o.what;
     const Json& npcs = game.svc.state.npcs;
-    if (!npcs.is_object()) return "";
+    if (!read_book || !npcs.is_object()) return "";
     for (auto it = npcs.begin(); it != npcs.end(); ++it) {
         const int f = game.book.friendship(it.key());
         int& before = friendship[it.key()];
@@ -96,10 +96,14 @@ int main(int argc, char** argv) {
         WorldMain* world_game = street ? static_cast<WorldMain*>(screen_game.get()) : nullptr;
         std::set<std::string> well_served;  // regulars served correctly with three stars this frame
         std::map<std::string, int> friendship;
-        if (world_game)
+        bool book_touched = false;  // a serve or a walk-out this frame: the friendship book may have changed
+        if (world_game) {
             svc.events.order_served.subscribe([&](ServeResult& r) {
+                book_touched = true;
                 if (!r.npc_id.empty() && r.correct && r.stars >= 3) well_served.insert(r.npc_id);
             });
+            svc.events.customer_left.subscribe([&](Customer&) { book_touched = true; });
+        }
         game.start(seed);
         if (svc.state.player.value("gender", "") == "") svc.state.player["gender"] = "f";
         const double dt = 1.0 / 60.0;
@@ -113,9 +117,12 @@ int main(int argc, char** argv) {
                 game._process(dt);
                 if (std::string why = broken_invariant(svc.state); !why.empty()) return fail(why);
                 if (world_game) {
-                    if (std::string why = broken_street_rule(*world_game, friendship, well_served); !why.empty())
+                    // The book is read after every frame with a serve or a walk-out, and once a second besides.
+                    const bool full = book_touched || guard % 60 == 0;
+                    if (std::string why = broken_street_rule(*world_game, friendship, well_served, full); !why.empty())
                         return fail(why);
                     well_served.clear();
+                    book_touched = false;
                 }
             }
             if (game.phase == Main::Phase::SERVICE) return fail("the day never ended");

@@ -130,8 +130,8 @@ bool WorldBot::_serve_at_stove(WorldMain& g) {
 // ---- the market
 
 bool WorldBot::_needs_stock(const WorldMain& g) const {
-    for (const Json* t : g.svc.data.toppings_for_tier(g.svc.state.tier))
-        if (g.svc.economy.stock(text(*t, "id")) < LOW_STOCK) return true;
+    for (const std::string& id : _tier_toppings)
+        if (g.svc.economy.stock(id) < LOW_STOCK) return true;
     return false;
 }
 
@@ -205,7 +205,7 @@ void WorldBot::play_frame(Main& game) {
         _cook(g);
         bool cooking = false;
         for (auto& k : g.station.wajans) cooking = cooking || k->state == Wajan::COOKING;
-        if (!cooking && _needs_stock(g) && g.time_left > 40) {
+        if (!cooking && g.time_left > 40 && _needs_stock(g)) {
             g.close_cooking();
             _goal = Goal::gate;
             _head_for(g, GATE_POINT);
@@ -280,6 +280,8 @@ void WorldBot::between_days(Main& game) {
     Services& s = game.svc;
     Economy& eco = s.economy;
     if (eco.move_check().ok) eco.move_tier();
+    _tier_toppings.clear();
+    for (const Json* t : s.data.toppings_for_tier(s.state.tier)) _tier_toppings.push_back(text(*t, "id"));
     // A little stock by phone; the rest comes from the market during the day.
     for (const Json* t : s.data.toppings_for_tier(s.state.tier)) {
         const std::string id = text(*t, "id");

@@ -50,5 +50,6 @@ private:
     int _stuck_frames = 0;
     Vec3d _last_pos;
     std::map<CustomerPtr, bool> _handled;  // customers cooked for (or skipped) today
-    std::vector<std::string> _stalls_left;  // market stalls still to visit on this trip
+    std::vector<std::string> _stalls_left;
+    std::vector<std::string> _tier_toppings;  // the day's toppings, read between days  // market stalls still to visit on this trip
 };
