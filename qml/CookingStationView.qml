@@ -8,8 +8,8 @@ import Lumbaroka
 // covers everything and takes every press.
 Item {
     id: view
-    required property var panel  // a StationPanel: what the layout shows
-    readonly property var station: panel ? panel.station : null  // its CookingStation: what it does
+    required property StationPanel panel          // what the layout shows
+    readonly property CookingStation station: panel ? panel.station : null  // what it does
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property alias wok_view: wok_view
@@ -54,7 +54,7 @@ Item {
 
             // ---- left: the wok and the styles
             Column {
-                id: left
+                id: leftColumn
                 width: view.wok_width
                 height: parent.height
                 spacing: 10
@@ -75,7 +75,7 @@ Item {
                         CookingStationViewButton {
                             required property int index
                             readonly property var info: view.panel.style_choices[index] || ({})
-                            width: (left.width - 8 * (view.panel.style_choices.length - 1)) /
+                            width: (leftColumn.width - 8 * (view.panel.style_choices.length - 1)) /
                                    view.panel.style_choices.length
                             height: 60
                             text: info.name || ""
@@ -91,8 +91,8 @@ Item {
 
             // ---- right: the tray and everything else
             Column {
-                id: right
-                width: parent.width - left.width - parent.spacing
+                id: rightColumn
+                width: parent.width - leftColumn.width - parent.spacing
                 height: parent.height
                 spacing: 10
 
@@ -110,7 +110,7 @@ Item {
                             width: view.small_tray ? 150 : 190
                             height: view.small_tray ? 62 : 72
                             text: info.text || ""
-                            icon_id: info.icon || ""
+                            icon_source: info.icon || ""
                             icon_px: 40
                             face: info.color || "#ffcc80"
                             lit: info.on || false
@@ -140,7 +140,7 @@ Item {
                         width: 200
                         height: parent.height
                         text: view.labels.chili || ""
-                        icon_id: "cabai"
+                        icon_source: view.station ? view.station.icon_url("cabai") : ""
                         icon_px: 40
                         face: "#c62828"
                         dim_when_off: false
@@ -186,7 +186,7 @@ Item {
                         width: 170
                         height: parent.height
                         text: view.labels.cook || ""
-                        icon_id: "ui_cook"
+                        icon_source: view.station ? view.station.icon_url("ui_cook") : ""
                         icon_px: 38
                         face: "#2e7d32"
                         enabled: view.panel ? view.panel.cook_enabled : false
@@ -226,7 +226,7 @@ Item {
                             width: info.id ? 150 : 100
                             height: 60
                             text: info.id ? "" : (info.name || "")
-                            icon_id: info.icon || ""
+                            icon_source: info.icon || ""
                             icon_px: 44
                             face: info.id ? "#4fc3f7" : "#78909c"
                             lit: info.on || false
@@ -263,7 +263,7 @@ Item {
                                 required property int index
                                 station: view.station
                                 wok_index: index
-                                width: Math.min(440, (right.width - 12 * (view.panel.wok_count - 1)) /
+                                width: Math.min(440, (rightColumn.width - 12 * (view.panel.wok_count - 1)) /
                                                      Math.max(1, view.panel.wok_count))
                                 heading_family: view.heading_family
                                 body_family: view.body_family
@@ -278,12 +278,13 @@ Item {
         Image {
             objectName: "drag_ghost"
             visible: drag.ghost_visible
-            source: drag.ghost_icon !== "" ? "qrc:/assets/icons/" + drag.ghost_icon + ".png" : ""
+            source: drag.ghost_icon !== "" && view.station ? view.station.icon_url(drag.ghost_icon) : ""
             width: 130
             height: 130
             x: drag.ghost_center.x - width / 2
             y: drag.ghost_center.y - height / 2
-            sourceSize: Qt.size(260, 260)
+            sourceSize.width: 260
+            sourceSize.height: 260
             opacity: 0.92
             z: 100
             enabled: false

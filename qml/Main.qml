@@ -9,6 +9,7 @@ import Lumbaroka
 Window {
     id: win
     required property GameScreen game
+    readonly property var overlays: game.overlays  // the screen's entry trees by name
     width: 1280
     height: 720
     visible: true
@@ -156,7 +157,7 @@ Window {
                         objectName: "pasarPanel"
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        visible: win.game.overlays.pasar.visible === true
+                        visible: win.overlays.pasar.visible === true
                         color: "#1b3a1f"
                         radius: 18
                         Flickable {
@@ -169,7 +170,7 @@ Window {
                                 availableWidth: parent.width
                                 game: win.game
                                 overlay: "pasar"
-                                entry: win.game.overlays.pasar.body
+                                entry: win.overlays.pasar.body
                             }
                         }
                     }
@@ -186,10 +187,10 @@ Window {
             }
         }
 
-        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.game.overlays.prep }
-        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.game.overlays.summary }
-        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.game.overlays.pause }
-        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.game.overlays.bag }
+        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
+        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }
+        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.overlays.pause }
+        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.overlays.bag }
     }
 
     // the drawn views move on with the game's frames, and redraw their texts in a new language

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Lumbaroka
 
 // The quest panel: the level's heading, the QP toward the next level with its bar, and one card
 // per quest (difficulty and description, status, the add-on challenge), in a vertical scroll.
 Rectangle {
     id: panel
-    required property var quests  // a QuestList
+    required property QuestList quests
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
 

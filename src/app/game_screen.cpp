@@ -60,8 +60,21 @@ void GameScreen::attach(QQuickWindow* window) {
         if (_window && !_window->isActive()) _game.app_deactivated();
         _clock_reset = true;
     });
+    // A new screen, a pause or its end may start or stop the day: one frame finds out which.
+    for (auto changed : {&GameScreen::phase_changed, &GameScreen::overlays_changed})
+        connect(this, changed, window, [this] {
+            if (_window) _window->update();
+        });
     window->update();
 }
+
+void GameScreen::set_stepped(bool on) {
+    _stepped = on;
+    _clock_reset = true;  // the window's clock starts anew, whoever held it
+    if (!on && _window) _window->update();  // the driver takes over from the next frame
+}
+
+bool GameScreen::running() const { return _game.phase == Main::Phase::SERVICE && !_game.paused; }
 
 void GameScreen::_on_window_frame() {
     if (_stepped) return;  // the test's hand moves the day
@@ -74,7 +87,14 @@ void GameScreen::_on_window_frame() {
         _clock.restart();
     }
     frame(std::min(delta, MAX_FRAME));
-    if (_window) _window->update();  // keep frames coming: the game is never idle
+    // While the day runs something always moves (the woks cook, the customers' patience drains,
+    // the seller walks): keep the frames coming. Any other screen is still, and Qt Quick draws it
+    // again only when an item on it changes; no time passes for the game until the day runs.
+    if (running()) {
+        if (_window) _window->update();
+    } else {
+        _clock_reset = true;
+    }
 }
 
 void GameScreen::frame(double delta) {
@@ -105,17 +125,13 @@ bool GameScreen::back() {
 
 QString GameScreen::bag_text() const { return i18n::qtr("Tas"); }
 
-QList<QObject*> GameScreen::cards() const {
-    QList<QObject*> out;
-    for (const auto& c : _game.cards) out << c.get();
+QVariantList GameScreen::cards() const {
+    QVariantList out;
+    for (const auto& c : _game.cards) out << QVariant::fromValue<QObject*>(c.get());
     return out;
 }
 
-QString GameScreen::icon_url(const QString& id) const {
-    const QString path = _svc.data.icon_path(id.toStdString());
-    if (path.isEmpty() || !QFile::exists(path)) return QString();
-    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
-}
+QString GameScreen::icon_url(const QString& id) const { return _svc.data.icon_url(id.toStdString()); }
 
 Overlay* GameScreen::_find(const QString& name) {
     for (Overlay* o : _game.overlays())

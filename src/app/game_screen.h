@@ -7,9 +7,10 @@
 // views report back. It names no concrete screen: what it hands over is whatever the controller
 // holds, and each view binds to the typed property it draws. It also owns time: one frame driver
 // on the window's per-frame signal turns the elapsed time into Main::_process(delta), and never
-// lets a gap (a pause, the app in the background) arrive as one huge frame. A test can take the
-// clock into its own hands (set_stepped): the window then only draws, and the day moves only by
-// frame(delta).
+// lets a gap (a pause, the app in the background) arrive as one huge frame. It asks for frames
+// only while the day runs; the other screens are drawn when they change, and no time passes on
+// them. A test can take the clock into its own hands (set_stepped): the window then only draws,
+// and the day moves only by frame(delta).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -42,7 +43,7 @@ class GameScreen : public QObject {
     // the screen's overlays and panels as entry trees, by name ("prep", "pasar", ...)
     Q_PROPERTY(QVariantMap overlays READ overlays NOTIFY overlays_changed)
     // the live parts of the service screen
-    Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cards_changed)  // CustomerCard objects, left to right
     Q_PROPERTY(StationPanel* station READ station CONSTANT)
     Q_PROPERTY(StallPicture* stall READ stall NOTIFY stall_changed)
     Q_PROPERTY(QuestList* quests READ quests CONSTANT)
@@ -66,7 +67,7 @@ public:
     bool paused() const { return _game.paused; }
     QString bag_text() const;
     QVariantMap overlays() const;
-    QList<QObject*> cards() const;
+    QVariantList cards() const;
     StationPanel* station() const { return _game.panel.get(); }
     StallPicture* stall() const { return _game.stall.get(); }
     QuestList* quests() const { return &_game.quests; }
@@ -85,8 +86,10 @@ public:
     void frame(double delta);
     // Stepped: the window's frames no longer move the day; only frame(delta) does. Tests that
     // drive a real window turn it on, so that a slow machine replays the same game.
-    void set_stepped(bool on) { _stepped = on; }
+    void set_stepped(bool on);
     bool stepped() const { return _stepped; }
+    // A service day that is not paused: the window draws every frame.
+    bool running() const;
     Main& game() { return _game; }
 
 signals:
@@ -97,7 +100,8 @@ signals:
     void cards_changed();
     void stall_changed();
     void language_changed();
-    // Every frame the game runs (not while paused): the views advance their animations.
+    // Every frame the game runs (not while paused): the views advance their animations. Outside a
+    // running day no time passes: delta is 0 and the views only catch up with what changed.
     void ticked(double delta);
 
 protected:

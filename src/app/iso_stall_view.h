@@ -8,9 +8,9 @@
 // the bottom left). It draws only when the picture changed: tick() compares the stall's
 // revision with the one last shown and asks for a repaint only then, or while something moves.
 // The sky, the floor and the back wall never move during a day, so they are painted once per
-// size and tier into an image and copied; everything above them is drawn every repaint. On
-// screens of more than two device pixels per pixel the backing texture is capped at twice the
-// item's size (a picture redrawn every frame at ratio 3 would cost nine times the pixels).
+// size and tier into an image and copied; everything above them is drawn every repaint. The
+// backing texture has the pixels the picture is shown with, at most twice its size
+// (CappedPaintedItem).
 
 #include <QColor>
 #include <QFont>
@@ -49,7 +49,8 @@ public:
     void set_fonts(const QFont& heading, const QFont& body);
 
     // The frame driver calls this every frame (after the stall's own update); it asks for a
-    // repaint when the stall's revision moved on or the stall is animating.
+    // repaint when the stall's revision moved on, or when time passed and the stall is animating;
+    // never while the view is hidden.
     Q_INVOKABLE void tick(double delta);
     // Draw again on the next frame whatever happened (the language or the game changed).
     Q_INVOKABLE void refresh();
@@ -110,7 +111,6 @@ private:
     QPointF _pt(double x, double y, double z = 0) const { return _proj.to_screen(x, y, z); }
     double _u(double units) const { return units * _proj.scale; }  // drawing units to pixels
     void _poly(QPainter& p, const std::vector<QPointF>& pts, const QColor& c) const;
-    void _ellipse(QPainter& p, QPointF c, double rx, double ry, const QColor& col) const;
     void _box(QPainter& p, double x, double y, double w, double d, double z, double h, const QColor& c) const;
     void _pole(QPainter& p, double x, double y, double h, double z0 = 0) const;
     void _disc_front(QPainter& p, double cx, double y, double cz, double r, const QColor& c) const;  // upright, along x

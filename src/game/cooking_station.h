@@ -140,6 +140,7 @@ public:
     std::string name_of(const std::string& id) const;  // localised catalog name, or the id
     std::string choice_name(const std::vector<Choice>& list, const std::string& id) const;
     Data& catalog() const { return _data; }
+    Q_INVOKABLE QString icon_url(const QString& id) const { return _data.icon_url(id.toStdString()); }
     Audio* audio() const { return _audio; }
 
     // ---- actions

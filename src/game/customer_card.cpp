@@ -1,5 +1,7 @@
 #include "customer_card.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 #include <cmath>
 
@@ -223,3 +225,12 @@ QString CustomerCard::bar_color() const {
 }
 
 QString CustomerCard::serve_text() const { return i18n::qtr("Sajikan"); }
+
+QString CustomerCard::icon_url(const QString& id) const { return _data.icon_url(id.toStdString()); }
+
+QVariantList CustomerCard::topping_icons() const {
+    QVariantList list;
+    for (const QString& id : topping_ids())
+        list << QVariantMap{{"source", icon_url(id)}, {"size", icon_size()}};
+    return list;
+}

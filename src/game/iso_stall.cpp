@@ -65,7 +65,7 @@ void IsoStall::walk_to(QPointF target) {
 
 void IsoStall::step(double delta) {
     if (_path.empty()) return;
-    double budget = _data.cfg("walk_speed", 2.6) * delta;
+    double budget = _data.cfg(defaults::WALK_SPEED) * delta;
     while (budget > 0 && !_path.empty()) {
         const QPointF next = _path.front();
         const double d = _dist(_seller, next);

@@ -252,7 +252,7 @@ void Main::_show_bag() {
     _add_label(body, i18n::tr("Bahan (porsi)"), 30, colors::ACCENT);
     Entry& grid = body.add(Entry::Kind::Grid);
     grid.columns = 5;
-    const int64_t low = svc.data.cfg_whole("low_stock_warning", 5);
+    const int64_t low = svc.data.cfg_whole(defaults::LOW_STOCK_WARNING);
     for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
         const std::string id = text(*t, "id");
         const std::string name = svc.data.txt_of(*t, "name", id);

@@ -70,7 +70,7 @@ QVariantList StationPanel::topping_controls() const {
         m["id"] = q(c.id);
         m["name"] = q(c.name);
         m["color"] = q(c.color);
-        m["icon"] = q(c.id);
+        m["icon"] = _station.icon_url(q(c.id));  // a checked URL, "" when there is none
         m["on"] = c.on;
         m["enabled"] = c.enabled;
         m["stock"] = c.stock;
@@ -96,7 +96,7 @@ QVariantList StationPanel::drink_choices() const {
     if (_station.drinks().empty()) return list;
     list << QVariantMap{{"id", QString()}, {"name", i18n::qtr("Tanpa")}, {"icon", QString()}, {"on", _station.drink.empty()}};
     for (const auto& d : _station.drinks())
-        list << QVariantMap{{"id", q(d.id)}, {"name", q(d.name)}, {"icon", q(d.id)}, {"on", d.id == _station.drink}};
+        list << QVariantMap{{"id", q(d.id)}, {"name", q(d.name)}, {"icon", _station.icon_url(q(d.id))}, {"on", d.id == _station.drink}};
     return list;
 }
 

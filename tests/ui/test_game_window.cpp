@@ -3,6 +3,7 @@
 #include <QQmlApplicationEngine>
 
 #include <cmath>
+#include <utility>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -37,6 +38,40 @@ QQuickItem* find_named(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// Counts the frames a window draws that no window-system event asked for. Other tests share the
+// display: their windows open over this one and uncover it, the pointer enters and leaves, and
+// each of those rightly draws a frame; a frame after none of them is the game's own.
+class UnpromptedFrames : public QObject {
+public:
+    explicit UnpromptedFrames(QQuickWindow* w) : _window(w) {
+        w->installEventFilter(this);
+        connect(w, &QQuickWindow::afterAnimating, this, [this] {
+            if (!std::exchange(_prompted, false)) ++_count;
+        });
+    }
+    ~UnpromptedFrames() override { _window->removeEventFilter(this); }
+    int take() { return std::exchange(_count, 0); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Expose: case QEvent::Resize: case QEvent::Enter: case QEvent::Leave:
+        case QEvent::MouseMove: case QEvent::HoverMove: case QEvent::FocusIn: case QEvent::FocusOut:
+        case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+            _prompted = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    QQuickWindow* _window;
+    bool _prompted = false;
+    int _count = 0;
+};
+
 }  // namespace
 
 class GameWindowTest : public QObject {
@@ -64,8 +99,8 @@ class GameWindowTest : public QObject {
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
         QQuickItem* item = nullptr;
-        QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
-        if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
+        if (!QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000))
+            qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
@@ -80,6 +115,19 @@ class GameWindowTest : public QObject {
     void key(Qt::Key k) {
         QTest::keyClick(window, k);
         frames(1);
+    }
+    // The frames the window draws by itself with the real frame driver over ms of real time,
+    // counted once the frames of the last change are drawn (up to ten seconds of settling).
+    int unprompted_frames(int ms) {
+        screen->set_stepped(false);
+        UnpromptedFrames drawn(window);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(250);
+            if (drawn.take() == 0) break;
+        }
+        QTest::qWait(ms);
+        screen->set_stepped(true);
+        return drawn.take();
     }
 
 private slots:
@@ -111,6 +159,12 @@ private slots:
         QVERIFY(click("Lewati"));
         QVERIFY(game->_at_prep_home);
         shot("hub_id");
+    }
+
+    // Nothing moves on the hub: the window draws no frames of its own.
+    void the_hub_draws_nothing_while_idle() {
+        QVERIFY(game->_at_prep_home);
+        QCOMPARE_LE(unprompted_frames(1500), 2);
     }
 
     void back_key_from_a_menu_returns_to_the_hub() {
@@ -148,8 +202,8 @@ private slots:
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
         QQuickItem* item = nullptr;
-        QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
-        if (!item) {
+        if (!QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; },
+                             10000)) {
             qWarning() << "no item" << name;
             return false;
         }
@@ -215,6 +269,16 @@ private slots:
         QVERIFY(game->feedback().contains("bintang"));
     }
 
+    // While the day runs the window keeps drawing, and the day's clock moves with real time.
+    void a_running_day_keeps_the_frames_coming() {
+        QVERIFY(screen->running());
+        const double left = game->time_left;
+        screen->set_stepped(false);
+        QSignalSpy drawn(window, &QQuickWindow::afterAnimating);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 10 && game->time_left < left, 30000);
+        screen->set_stepped(true);
+    }
+
     void pause_with_the_back_key() {
         key(Qt::Key_Escape);
         QVERIFY(game->paused);
@@ -223,6 +287,8 @@ private slots:
         screen->frame(1.0);
         QCOMPARE(game->time_left, left);
         shot("pause");
+        QCOMPARE_LE(unprompted_frames(1500), 2);  // a paused day is still
+        QCOMPARE(game->time_left, left);
         QVERIFY(click("Lanjut Jualan"));
         QVERIFY(!game->paused);
     }
@@ -265,6 +331,7 @@ private slots:
         QVERIFY(game->phase == Main::Phase::SUMMARY);
         QVERIFY(game->summary_overlay.visible);
         shot("summary");
+        QCOMPARE_LE(unprompted_frames(1500), 2);
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
     }

@@ -356,6 +356,31 @@ private slots:
         QCOMPARE(view->background_builds(), layers + 1);
     }
 
+    // ---- a canvas shown scaled down (the game's 1920 x 1080 canvas in a smaller window)
+
+    void a_picture_painted_at_half_size_looks_like_the_full_one_made_smaller() {
+        make(4, {"lampu_hias", "spanduk"}, {"asisten"});
+        stall->set_state(waiting({{"ojol", 0.9}, {"vip", 0.4}}, {1, 2, 0}));
+        auto paint_at = [&](double scale) {
+            QImage img((QSizeF(PICTURE) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            p.scale(scale, scale);
+            view->draw(p, QSizeF(PICTURE));
+            return img;
+        };
+        const QImage full = paint_at(1.0).scaled(PICTURE / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage half = paint_at(0.5);
+        // the floor's cached layer is made at the half size too, not cut off
+        double diff = 0;
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const QColor a(full.pixel(x, y)), b(half.pixel(x, y));
+                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        QCOMPARE_LT(diff / (half.width() * half.height()), 15.0);
+    }
+
     void paint_time() {
         make(5, {"kursi_plastik", "lampu_hias", "speaker", "spanduk", "kompor_cepat", "kipas_angin"},
              {"asisten", "pelayan", "tukang_belanja"});

@@ -142,7 +142,10 @@ void WorldBot::_shop(WorldMain& g) {
         const std::string id = good.get<std::string>();
         for (int guard = 0; guard < 10 && g.svc.economy.stock(id) < MARKET_FILL; ++guard) {
             const Entry* tile = enabled_tile(g.pasar_panel, id);
+            const int64_t price = g.svc.economy.pasar_cost(id);  // as the panel shows it
+            const int before = g.svc.economy.stock(id);
             if (!tile || !g.activate(g.pasar_panel, tile->action)) break;
+            if (g.svc.economy.stock(id) > before) spent += price;
         }
     }
 }
@@ -279,21 +282,25 @@ void WorldBot::between_days(Main& game) {
     if (_idle) return;
     Services& s = game.svc;
     Economy& eco = s.economy;
-    if (eco.move_check().ok) eco.move_tier();
+    if (const MoveCheck mc = eco.move_check(); mc.ok && eco.move_tier()) spent += whole(mc.next, "unlock_money", 0);
     _tier_toppings.clear();
     for (const Json* t : s.data.toppings_for_tier(s.state.tier)) _tier_toppings.push_back(text(*t, "id"));
     // A little stock by phone; the rest comes from the market during the day.
     for (const Json* t : s.data.toppings_for_tier(s.state.tier)) {
         const std::string id = text(*t, "id");
-        for (int guard = 0; guard < 10 && eco.stock(id) < PHONE_FILL; ++guard)
+        for (int guard = 0; guard < 10 && eco.stock(id) < PHONE_FILL; ++guard) {
+            const int64_t price = eco.phone_cost(id);
             if (!eco.buy_stock(id, "phone")) break;
+            spent += price;
+        }
     }
     const MoveCheck mc = eco.move_check();
     const int64_t move_price = mc.has_next ? whole(mc.next, "unlock_money", 0) : 0;
     const int64_t reserve = 60000 + (mc.has_next && mc.level_ok ? move_price : 0);
     for (const Json& u : s.data.upgrades) {
         const std::string id = text(u, "id");
-        if (eco.upgrade_state(u) == "available" && s.state.money - whole(u, "price", 0) >= reserve) eco.buy_upgrade(id);
+        if (eco.upgrade_state(u) == "available" && s.state.money - whole(u, "price", 0) >= reserve && eco.buy_upgrade(id))
+            spent += whole(u, "price", 0);
     }
     for (const Json& m : s.data.staff) {
         const std::string id = text(m, "id");
