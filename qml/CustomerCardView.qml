@@ -11,6 +11,24 @@ Item {
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
     readonly property int icon_px: card ? card.icon_size : 52
+    readonly property int min_px: 22  // no text of the service screen is smaller
+    readonly property bool pill_in_head: width >= 360  // a narrow card shows its price with the order
+
+    component PricePill: Rectangle {
+        height: 40 * view.f
+        width: priceText.implicitWidth + 24
+        radius: height / 2
+        color: "#2e7d32"
+        Text {
+            id: priceText
+            anchors.centerIn: parent
+            text: view.card ? view.card.price_text : ""
+            color: "#ffffff"
+            font.family: view.heading_family
+            font.weight: Font.ExtraBold
+            font.pixelSize: 22
+        }
+    }
 
     implicitWidth: 400
     implicitHeight: 320
@@ -76,49 +94,47 @@ Item {
             }
             Column {
                 anchors.left: avatar.right
-                anchors.leftMargin: 12
-                anchors.right: pill.left
-                anchors.rightMargin: 8
+                anchors.leftMargin: 10
+                anchors.right: view.pill_in_head ? pill.left : parent.right
+                anchors.rightMargin: view.pill_in_head ? 8 : 0
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
                 Text {
+                    objectName: "card_name"
                     width: parent.width
+                    height: typeLine.visible ? 36 * view.f : 66 * view.f
                     text: card ? card.name_text : ""
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: 28 * view.f
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: typeLine.visible ? 1 : 2
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 0.9
                 }
                 Text {
+                    id: typeLine
+                    visible: text !== ""
                     width: parent.width
                     text: card ? card.type_text : ""
                     color: card && card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
-                    elide: Text.ElideRight
+                    font.pixelSize: view.min_px
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
                     maximumLineCount: 1
                 }
             }
-            Rectangle {
+            PricePill {
                 id: pill
+                visible: view.pill_in_head
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40 * view.f
-                width: price.implicitWidth + 24
-                radius: height / 2
-                color: "#2e7d32"
-                Text {
-                    id: price
-                    anchors.centerIn: parent
-                    text: card ? card.price_text : ""
-                    color: "#ffffff"
-                    font.family: view.heading_family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: 21 * view.f
-                }
             }
         }
 
@@ -161,7 +177,7 @@ Item {
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 24 * view.f
+                    font.pixelSize: Math.max(view.min_px, 24 * view.f)
                 }
             }
             Rectangle {
@@ -179,7 +195,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
+                    font.pixelSize: view.min_px
                 }
             }
             Image {
@@ -191,22 +207,31 @@ Item {
                 sourceSize: Qt.size(view.icon_px * 2, view.icon_px * 2)
                 fillMode: Image.PreserveAspectFit
             }
+            PricePill {
+                visible: !view.pill_in_head
+                y: (view.icon_px + 6 - height) / 2
+            }
         }
 
-        // the order in words
+        // the order in words: wrapped, and smaller (never below the floor) rather than cut
         Text {
+            objectName: "order_text"
             width: body.width
+            height: Math.max(2 * 28, serve.y - body.anchors.topMargin - y - patience.height - 2 * body.spacing)
             text: card ? card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
-            font.pixelSize: 19 * view.f
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            font.pixelSize: 24
+            fontSizeMode: Text.Fit
+            minimumPixelSize: view.min_px
+            wrapMode: Text.WordWrap
+            lineHeight: 0.92
         }
 
         // patience and mood
         Row {
+            id: patience
             width: body.width
             spacing: 10
             Rectangle {
@@ -226,13 +251,12 @@ Item {
             }
             Text {
                 id: mood
-                width: Math.min(implicitWidth, body.width * 0.45)
+                width: implicitWidth
                 text: card ? card.mood_text : ""
                 color: card ? card.mood_color : "#2e7d32"
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 20 * view.f
-                elide: Text.ElideRight
+                font.pixelSize: view.min_px
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -252,7 +276,7 @@ Item {
         icon_id: "ui_serve"
         icon_px: 36 * view.f
         family: view.heading_family
-        text_px: 26 * view.f
+        text_px: Math.max(view.min_px, 26 * view.f)
         face: "#43a047"
         enabled: card ? card.can_serve && !card.gone : false
         onClicked: if (card) card.press_serve()

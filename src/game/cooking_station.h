@@ -254,6 +254,7 @@ private:
     Wajan* _wok_to_fill();
     void _select(int i);
     void _play(const char* sound);
+    bool _read_stock();  // true when a count or an enabled state changed
     void _drop_in(const std::string& id, const std::string& color, std::optional<std::pair<double, double>> at);
     void _match_controls();
     int _index_of(const Wajan* w) const;
