@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Lumbaroka
 
 // One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
 // the order as icons and as one line of text, the patience bar with the mood, and the serve button.
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
 Item {
     id: view
-    required property var card
+    required property CustomerCard card
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
@@ -15,16 +15,19 @@ Item {
     readonly property bool pill_in_head: width >= 360  // a narrow card shows its price with the order
 
     component PricePill: Rectangle {
-        height: 40 * view.f
+        id: pill_face
+        property string text: ""
+        property string family: "Nunito"
+        height: 40
         width: priceText.implicitWidth + 24
         radius: height / 2
         color: "#2e7d32"
         Text {
             id: priceText
             anchors.centerIn: parent
-            text: view.card ? view.card.price_text : ""
+            text: pill_face.text
             color: "#ffffff"
-            font.family: view.heading_family
+            font.family: pill_face.family
             font.weight: Font.ExtraBold
             font.pixelSize: 22
         }
@@ -46,12 +49,12 @@ Item {
         id: face
         anchors.fill: parent
         radius: 22
-        color: card ? card.accent : "#8d6e63"
+        color: view.card ? view.card.accent : "#8d6e63"
         Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 12
             radius: 20
-            color: card ? card.background : "#fff8e7"
+            color: view.card ? view.card.background : "#fff8e7"
             Rectangle {  // square off the left corners against the edge
                 width: 22
                 anchors.top: parent.top
@@ -80,12 +83,12 @@ Item {
                 height: width
                 radius: width / 2
                 anchors.verticalCenter: parent.verticalCenter
-                color: card ? card.accent : "#8d6e63"
+                color: view.card ? view.card.accent : "#8d6e63"
                 border.width: 3
                 border.color: Qt.lighter(color, 1.5)
                 Text {
                     anchors.centerIn: parent
-                    text: card ? card.initial : ""
+                    text: view.card ? view.card.initial : ""
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -103,7 +106,7 @@ Item {
                     objectName: "card_name"
                     width: parent.width
                     height: typeLine.visible ? 36 * view.f : 66 * view.f
-                    text: card ? card.name_text : ""
+                    text: view.card ? view.card.name_text : ""
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -119,8 +122,8 @@ Item {
                     id: typeLine
                     visible: text !== ""
                     width: parent.width
-                    text: card ? card.type_text : ""
-                    color: card && card.online ? "#2e7d32" : "#8d6e63"
+                    text: view.card ? view.card.type_text : ""
+                    color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
                     font.pixelSize: view.min_px
@@ -132,6 +135,9 @@ Item {
             }
             PricePill {
                 id: pill
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
                 visible: view.pill_in_head
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -144,18 +150,21 @@ Item {
             spacing: 6
             height: Math.max(view.icon_px, childrenRect.height)
             Repeater {
-                model: card ? card.topping_ids : []
+                // each topping's icon, already looked up: a delegate sees nothing but its model
+                model: view.card ? view.card.topping_icons : []
                 Rectangle {
-                    width: view.icon_px + 6
-                    height: view.icon_px + 6
+                    required property var modelData
+                    width: modelData.size + 6
+                    height: modelData.size + 6
                     radius: 12
                     color: "#f3e5c8"
                     Image {
                         anchors.centerIn: parent
-                        source: "qrc:/assets/icons/" + modelData + ".png"
-                        width: view.icon_px
-                        height: view.icon_px
-                        sourceSize: Qt.size(view.icon_px * 2, view.icon_px * 2)
+                        source: parent.modelData.source
+                        width: parent.modelData.size
+                        height: parent.modelData.size
+                        sourceSize.width: parent.modelData.size * 2
+                        sourceSize.height: parent.modelData.size * 2
                         fillMode: Image.PreserveAspectFit
                     }
                 }
@@ -165,15 +174,16 @@ Item {
                 spacing: 2
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    source: "qrc:/assets/icons/cabai.png"
+                    source: view.card ? view.card.icon_url("cabai") : ""
                     width: view.icon_px * 0.8
                     height: width
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card ? card.spice_text : ""
+                    text: view.card ? view.card.spice_text : ""
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -181,7 +191,7 @@ Item {
                 }
             }
             Rectangle {
-                visible: card && card.style_text !== ""
+                visible: view.card && view.card.style_text !== ""
                 height: view.icon_px * 0.75
                 anchors.verticalCenter: undefined
                 y: (view.icon_px + 6 - height) / 2
@@ -191,7 +201,7 @@ Item {
                 Text {
                     id: style
                     anchors.centerIn: parent
-                    text: card ? card.style_text : ""
+                    text: view.card ? view.card.style_text : ""
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
@@ -199,15 +209,19 @@ Item {
                 }
             }
             Image {
-                visible: card && card.drink_id !== ""
-                source: card && card.drink_id !== "" ? "qrc:/assets/icons/" + card.drink_id + ".png" : ""
+                visible: view.card && view.card.drink_id !== ""
+                source: view.card && view.card.drink_id !== "" ? view.card.icon_url(view.card.drink_id) : ""
                 width: view.icon_px
                 height: view.icon_px
                 y: 3
-                sourceSize: Qt.size(view.icon_px * 2, view.icon_px * 2)
+                sourceSize.width: view.icon_px * 2
+                sourceSize.height: view.icon_px * 2
                 fillMode: Image.PreserveAspectFit
             }
             PricePill {
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
                 visible: !view.pill_in_head
                 y: (view.icon_px + 6 - height) / 2
             }
@@ -218,7 +232,7 @@ Item {
             objectName: "order_text"
             width: body.width
             height: Math.max(2 * 28, serve.y - body.anchors.topMargin - y - patience.height - 2 * body.spacing)
-            text: card ? card.order_text : ""
+            text: view.card ? view.card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
@@ -242,18 +256,18 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#d7ccc8"
                 Rectangle {
-                    width: Math.max(height, parent.width * (card ? card.patience_value : 0) / 100)
+                    width: Math.max(height, parent.width * (view.card ? view.card.patience_value : 0) / 100)
                     height: parent.height
                     radius: height / 2
-                    color: card ? card.bar_color : "#66bb6a"
-                    visible: card && card.patience_value > 0
+                    color: view.card ? view.card.bar_color : "#66bb6a"
+                    visible: view.card && view.card.patience_value > 0
                 }
             }
             Text {
                 id: mood
                 width: implicitWidth
-                text: card ? card.mood_text : ""
-                color: card ? card.mood_color : "#2e7d32"
+                text: view.card ? view.card.mood_text : ""
+                color: view.card ? view.card.mood_color : "#2e7d32"
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
                 font.pixelSize: view.min_px
@@ -272,13 +286,13 @@ Item {
         anchors.rightMargin: 14
         anchors.bottomMargin: 12 * view.f
         height: 64 * view.f
-        text: card ? card.serve_text : ""
-        icon_id: "ui_serve"
+        text: view.card ? view.card.serve_text : ""
+        icon_source: view.card ? view.card.icon_url("ui_serve") : ""
         icon_px: 36 * view.f
         family: view.heading_family
         text_px: Math.max(view.min_px, 26 * view.f)
         face: "#43a047"
-        enabled: card ? card.can_serve && !card.gone : false
-        onClicked: if (card) card.press_serve()
+        enabled: view.card ? view.card.can_serve && !view.card.gone : false
+        onClicked: if (view.card) view.card.press_serve()
     }
 }

@@ -108,13 +108,14 @@ Window {
                     width: parent.width - right.width - parent.spacing
                     height: parent.height
                     spacing: 10
-                    Loader {
+                    CustomerRow {
                         id: customerRow
                         objectName: "customerRow"
                         width: parent.width
                         height: 330
-                        Component.onCompleted: setSource("CustomerRow.qml", { heading_family: win.game.heading_family, body_family: win.game.body_family })
-                        onLoaded: if ("cards" in item) item.cards = Qt.binding(function() { return win.game.cards })
+                        cards: win.game.cards
+                        heading_family: win.game.heading_family
+                        body_family: win.game.body_family
                     }
                     Text {
                         id: feedback
@@ -134,11 +135,13 @@ Window {
                     Item {
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        Loader {
+                        CookingStationView {
+                            id: stationView
                             objectName: "stationView"
                             anchors.fill: parent
-                            Component.onCompleted: setSource("CookingStationView.qml", { station: win.game.station, heading_family: win.game.heading_family, body_family: win.game.body_family })
-                            onLoaded: win.game.bind_views(item)
+                            panel: win.game.station
+                            heading_family: win.game.heading_family
+                            body_family: win.game.body_family
                         }
                         // The market takes the station's place while the seller shops there (the
                         // station cannot be used from the market anyway): every good, the money and
@@ -148,7 +151,7 @@ Window {
                             objectName: "pasarPanel"
                             anchors.fill: parent
                             z: 20
-                            visible: win.game.pasar.visible === true
+                            visible: win.game.overlays["pasar"].visible === true
                             color: "#1b3a1f"
                             radius: 18
                             border.width: 2
@@ -162,7 +165,7 @@ Window {
                                 availableHeight: parent.height - 28
                                 game: win.game
                                 overlay: "pasar"
-                                entry: win.game.pasar.body
+                                entry: win.game.overlays["pasar"].body
                             }
                         }
                     }
@@ -181,24 +184,37 @@ Window {
                         color: "#24160f"
                         clip: true
                         IsoStallView {
+                            id: stallView
                             objectName: "stallPicture"
                             anchors.fill: parent
-                            Component.onCompleted: win.game.bind_views(this)
+                            stall: win.game.stall
                         }
                     }
-                    Loader {
+                    QuestPanel {
                         objectName: "questPanel"
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        Component.onCompleted: setSource("QuestPanel.qml", { quests: win.game.quest_list, heading_family: win.game.heading_family, body_family: win.game.body_family })
+                        quests: win.game.quests
+                        heading_family: win.game.heading_family
+                        body_family: win.game.body_family
                     }
                 }
             }
         }
 
-        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.game.prep }
-        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.game.summary }
-        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.game.pause_menu }
-        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.game.bag }
+        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.game.overlays["prep"] }
+        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.game.overlays["summary"] }
+        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.game.overlays["pause"] }
+        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.game.overlays["bag"] }
+    }
+
+    // the drawn views move on with the game's frames, and redraw their texts in a new language
+    Connections {
+        target: win.game
+        function onTicked(delta) {
+            stationView.tick(delta)
+            stallView.tick(delta)
+        }
+        function onLanguage_changed() { stallView.refresh() }
     }
 }

@@ -7,7 +7,7 @@ import Lumbaroka
 // 4-pixel border. A press outside the buttons makes this wok the active one.
 Item {
     id: view
-    property var station: null
+    property CookingStation station: null
     property int wok_index: 0
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
@@ -20,11 +20,6 @@ Item {
         id: wok
         station: view.station
         wok_index: view.wok_index
-    }
-    // the wok cooks every frame; the card follows it
-    FrameAnimation {
-        running: view.visible
-        onTriggered: wok.sync()
     }
 
     Rectangle {
@@ -99,7 +94,8 @@ Item {
                 enabled: wok.main_enabled
                 family: view.heading_family
                 text_px: 24
-                icon_id: wok.wok_state === 2 ? (wok.x_visible ? "ui_serve" : "") : "ui_lift"
+                icon_source: !view.station ? "" : wok.wok_state === 2 ? (wok.x_visible ? view.station.icon_url("ui_serve") : "")
+                                                                  : view.station.icon_url("ui_lift")
                 icon_px: 32
                 face: wok.wok_state === 2 ? (wok.x_visible ? "#f9a825" : "#8d6e63") : "#e65100"
                 onClicked: wok.press_main()

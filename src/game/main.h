@@ -21,16 +21,19 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/customer_card.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
+#include "game/quest_list.h"
 #include "game/ranking.h"
 #include "core/records.h"
 #include "core/rng.h"
 #include "game/stall_picture.h"
 #include "services/economy.h"
 #include "services/quest_manager.h"
+#include "services/save_manager.h"
 
 struct Services;
 
@@ -60,6 +63,9 @@ public:
 
     // The one frame driver: everything that moves during service moves here.
     void _process(double delta);
+    // Every frame that is not paused, in every phase, after the service update (the stall
+    // picture has already moved during service). The world screen runs its street here.
+    virtual void _on_frame(double) {}
 
     // ---- the day cycle
     void _new_game();
@@ -84,7 +90,7 @@ public:
     void _set_away(bool on);
     void _show_pasar();
     void _hide_pasar();
-    void _on_buy_pasar(const std::string& id);
+    virtual void _on_buy_pasar(const std::string& id);
     virtual std::string _pasar_title();
     virtual std::vector<const Json*> _pasar_toppings();
     virtual std::string _pasar_hint();
@@ -110,9 +116,12 @@ public:
     void _toggle_sound();
     bool sound_on() const;
     // The phone's back button (Escape on a desktop). Returns false when the app should quit.
-    bool back_pressed();
+    virtual bool back_pressed();
     // The app went to the background or lost focus.
     void app_deactivated();
+
+    // Every overlay and panel drawn as an entry tree, in drawing order (the views find them by name).
+    virtual std::vector<Overlay*> overlays();
 
     // builders: each adds its entry at the end of the given column or row of the overlay being built
     Entry& _add_label(Entry& parent, const std::string& text, int size = 28, const char* color = colors::TEXT);
@@ -163,6 +172,10 @@ public:
     // ---- pause: nothing of the day moves while paused
     void set_paused(bool on) { paused = on; }
 
+    // ---- saves that fail: told once per kind until a save succeeds again
+    void _on_save_failed(SaveManager::SaveError why);
+    static std::string save_error_text(SaveManager::SaveError why, const std::string& folder);
+
     // ---- the feedback line
     QString feedback() const { return _feedback; }
     void set_feedback(const std::string& text);
@@ -192,6 +205,7 @@ public:
     Overlay pasar_panel{"pasar"};  // the market panel in the right column (not an overlay)
     bool _at_prep_home = false;
     std::string _prep_note;     // shown once at the top of the next hub
+    std::string _prep_warning;  // shown once at the top of the next preparation screen, in red
     bool _reset_armed = false;  // the reset was pressed once
     int _tutorial_page = 0;
 
@@ -199,7 +213,9 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
+    QuestList quests;                     // the quest panel's model, refreshed with the hub and summary
     Ranking ranking;
     OnlineLeaderboard leaderboard;
     std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
@@ -214,10 +230,12 @@ signals:
     void language_changed();
     void cards_changed();
     void phase_changed();
+    void stall_changed();  // another stall picture was installed
 
 private:
     void _connect_stall();
     void _free_gone_cards() { _gone.clear(); }
+    void _service_frame(double delta);
     int _slots() const;
     double _uniform(double a, double b);  // a uniform real between a and b from rng
 
@@ -234,5 +252,7 @@ private:
     int _action(Overlay::Action a);
     std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame
     bool _auto_serve_due = false;  // a dish became ready with serving staff hired
+    std::vector<SaveManager::SaveError> _save_errors_told;  // since the last save that worked
+    int _h_save_failed = 0, _h_saved = 0;
     QString _feedback;
 };

@@ -129,7 +129,7 @@ Data::Entries Data::templates_for(const std::string& diff, int level, int tier) 
 // ---- orders and texts
 
 int64_t Data::order_price(const std::vector<std::string>& tops, const std::string& drink_id) const {
-    int64_t price = cfg_whole("base_price", 10000);
+    int64_t price = cfg_whole(defaults::BASE_PRICE);
     for (const std::string& t : tops) price += whole(topping(t), "price", 0);
     if (!drink_id.empty()) price += whole(drink(drink_id), "price", 0);
     return price;
@@ -202,6 +202,12 @@ QString Data::icon_path(const std::string& id) const {
     return _root + QStringLiteral("assets/icons/%1.png").arg(QString::fromStdString(id));
 }
 
+QString Data::icon_url(const std::string& id) const {
+    const QString path = icon_path(id);
+    if (path.isEmpty() || !QFile::exists(path)) return QString();
+    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
+}
+
 QImage Data::icon(const std::string& id) {
     auto it = _icons.find(id);
     if (it != _icons.end()) return it->second;
@@ -212,7 +218,7 @@ QImage Data::icon(const std::string& id) {
     return img;
 }
 
-QFont Data::_font(const QString& file, int weight, QString& family) {
+QFont Data::_font(const QString& file, int weight, QString& family) const {
     QFont f;  // the platform's default font
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return f;
     const int fid = QFontDatabase::addApplicationFont(_root + QStringLiteral("assets/fonts/") + file);
@@ -226,12 +232,12 @@ QFont Data::_font(const QString& file, int weight, QString& family) {
     return f;
 }
 
-QFont Data::heading_font() {
+QFont Data::heading_font() const {
     if (!_fonts_made) body_font();
     return _heading;
 }
 
-QFont Data::body_font() {
+QFont Data::body_font() const {
     if (!_fonts_made) {
         QString fam;
         _heading = _font(QStringLiteral("Nunito-ExtraBold.ttf"), 800, fam);

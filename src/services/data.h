@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/json_util.h"
+#include "services/catalog_defaults.h"
 
 class GameState;
 
@@ -45,9 +46,11 @@ public:
     Json item_catalog = Json::array();
     Json npcs = Json::object();
 
-    // config values, read with a default at every read
+    // config values, read with a default at every read (the named ones in catalog_defaults.h)
     double cfg(const char* key, double def) const { return jsonu::num(config, key, def); }
     int64_t cfg_whole(const char* key, int64_t def) const { return jsonu::whole(config, key, def); }
+    double cfg(const defaults::Real& d) const { return defaults::read(config, d); }
+    int64_t cfg_whole(const defaults::Whole& d) const { return defaults::read(config, d); }
 
     // lookups by id: the first entry with that id, or an empty record
     const Json& topping(const std::string& id) const;
@@ -84,8 +87,11 @@ public:
     // packaged pictures and fonts
     QImage icon(const std::string& id);
     QString icon_path(const std::string& id) const;  // "" for an id that cannot name a file
-    QFont heading_font();
-    QFont body_font();
+    // The icon as a URL for the views ("qrc:..." or "file:..."); "" for an unsafe id or no file.
+    // Every icon a view shows comes through here.
+    QString icon_url(const std::string& id) const;
+    QFont heading_font() const;  // registered with the first call
+    QFont body_font() const;
 
     static bool safe_id(const std::string& id);  // [a-z0-9_-]+, so an id can never leave its folder
 
@@ -93,7 +99,7 @@ private:
     static const Json& _find(const Json& list, const std::string& id);
     static Entries _by_min_tier(const Json& list, int t, const char* key, bool required);
     Json _load(const char* name, bool want_record, bool* ok = nullptr);
-    QFont _font(const QString& file, int weight, QString& family);
+    QFont _font(const QString& file, int weight, QString& family) const;
 
     const GameState& _state;
     QString _root;
@@ -101,6 +107,6 @@ private:
     bool _lines_loaded = false;
     std::mt19937 _line_rng{std::random_device{}()};
     std::unordered_map<std::string, QImage> _icons;
-    bool _fonts_made = false;
-    QFont _heading, _body;
+    mutable bool _fonts_made = false;  // the fonts are registered on first use
+    mutable QFont _heading, _body;
 };

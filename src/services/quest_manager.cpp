@@ -211,7 +211,7 @@ Json QuestManager::make_quest(const Json& tpl, const std::string& diff, int leve
     Json params = Json::object();
     switch (type_of(type)) {
     case Type::ServeSpice: {
-        const int64_t max_spice = whole(_data.tier_info(tier), "max_spice", 3);
+        const int64_t max_spice = defaults::read(_data.tier_info(tier), defaults::MAX_SPICE);
         int64_t wanted = 1;
         if (diff == "normal") wanted = 2;
         if (diff == "hard") wanted = max_spice >= 5 ? max_spice - 1 : max_spice;
@@ -439,7 +439,7 @@ void QuestManager::_complete(Json& q) {
         if (ok) {
             pts = sat(2 * pts);
             // The reward never takes money away, even with a negative setting.
-            const int64_t per_level = std::max<int64_t>(0, _data.cfg_whole("addon_bonus_money_per_level", 5000));
+            const int64_t per_level = std::max<int64_t>(0, _data.cfg_whole(defaults::ADDON_BONUS_MONEY_PER_LEVEL));
             const int64_t bonus = cut(double(per_level) * double(std::max(0, _state.level)));
             put(q, "bonus_money", bonus);
             _state.money = sat_add(_state.money, bonus);

@@ -3,12 +3,12 @@
 #include <QQmlApplicationEngine>
 
 #include <cmath>
+#include <utility>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "game/iso_stall.h"
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
@@ -74,6 +74,40 @@ QList<QQuickItem*> all_named(QQuickItem* root, const QString& name) {
 // The item's rectangle in the window's coordinates.
 QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+// Counts the frames a window draws that no window-system event asked for. Other tests share the
+// display: their windows open over this one and uncover it, the pointer enters and leaves, and
+// each of those rightly draws a frame; a frame after none of them is the game's own.
+class UnpromptedFrames : public QObject {
+public:
+    explicit UnpromptedFrames(QQuickWindow* w) : _window(w) {
+        w->installEventFilter(this);
+        connect(w, &QQuickWindow::afterAnimating, this, [this] {
+            if (!std::exchange(_prompted, false)) ++_count;
+        });
+    }
+    ~UnpromptedFrames() override { _window->removeEventFilter(this); }
+    int take() { return std::exchange(_count, 0); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Expose: case QEvent::Resize: case QEvent::Enter: case QEvent::Leave:
+        case QEvent::MouseMove: case QEvent::HoverMove: case QEvent::FocusIn: case QEvent::FocusOut:
+        case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+            _prompted = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    QQuickWindow* _window;
+    bool _prompted = false;
+    int _count = 0;
+};
+
 }  // namespace
 
 class GameWindowTest : public QObject {
@@ -82,15 +116,15 @@ class GameWindowTest : public QObject {
     std::unique_ptr<Services> svc;
     std::unique_ptr<Main> game;
     std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QuestList> quests;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
+    // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             window->update();
-            swapped.wait(1000);
+            swapped.wait(5000);
         }
     }
     void shot(const QString& name) {
@@ -100,17 +134,36 @@ class GameWindowTest : public QObject {
     // Clicks the drawn button (or tile) showing the text, as a player would.
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
-        QQuickItem* item = find_text(scope, text);
-        if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
+        QQuickItem* item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000))
+            qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
         frames(2);
         return true;
     }
+    // What a text of the quest panel shows now.
+    QString quest_text(const char* name) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(no %1)").arg(name);
+    }
     void key(Qt::Key k) {
         QTest::keyClick(window, k);
         frames(1);
+    }
+    // The frames the window draws by itself with the real frame driver over ms of real time,
+    // counted once the frames of the last change are drawn (up to ten seconds of settling).
+    int unprompted_frames(int ms) {
+        screen->set_stepped(false);
+        UnpromptedFrames drawn(window);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(250);
+            if (drawn.take() == 0) break;
+        }
+        QTest::qWait(ms);
+        screen->set_stepped(true);
+        return drawn.take();
     }
 
     // Every good, the money and the way back lie inside the market panel, whole and readable.
@@ -140,8 +193,6 @@ private slots:
         game = std::make_unique<Main>(*svc);
         game->start(11);
         screen = std::make_unique<GameScreen>(*svc, *game);
-        quests = std::make_unique<QuestList>(*svc);
-        screen->set_quest_list(quests.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
         engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
@@ -149,6 +200,7 @@ private slots:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         QVERIFY(window);
         window->resize(1920, 1080);
+        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
         screen->attach(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -164,6 +216,12 @@ private slots:
         QVERIFY(click("Lewati"));
         QVERIFY(game->_at_prep_home);
         shot("hub_id");
+    }
+
+    // Nothing moves on the hub: the window draws no frames of its own.
+    void the_hub_draws_nothing_while_idle() {
+        QVERIFY(game->_at_prep_home);
+        QCOMPARE_LE(unprompted_frames(1500), 2);
     }
 
     void back_key_from_a_menu_returns_to_the_hub() {
@@ -188,10 +246,21 @@ private slots:
         QVERIFY(click("Kembali"));
     }
 
+    void quest_panel_follows_a_language_switch() {
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("English"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Level 1 Quests"));
+        QVERIFY2(quest_text("quest_qp").endsWith("to level up"), qPrintable(quest_text("quest_qp")));
+        QVERIFY(click("Bahasa Indonesia"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY(click("Kembali"));
+    }
+
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
-        QQuickItem* item = find_named(scope ? scope : window->contentItem(), name);
-        if (!item) {
+        QQuickItem* item = nullptr;
+        if (!QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; },
+                             10000)) {
             qWarning() << "no item" << name;
             return false;
         }
@@ -226,9 +295,6 @@ private slots:
         for (int i = 0; i < o.spice; ++i) QVERIFY(click_item("chili_button"));
         QCOMPARE(game->station.selected.size(), o.toppings.size());
         QCOMPARE(game->station.spice, o.spice);
-        // A slow cook: the window's own frames also move the game on in real time, and on a busy
-        // machine the seconds between the test's steps must not burn the bowl.
-        game->station.cook_time = 60.0;
         QVERIFY(click_item("cook_button"));
         Wajan* wok = game->station.wajans[0].get();
         QCOMPARE(int(wok->state), int(Wajan::COOKING));
@@ -242,7 +308,7 @@ private slots:
         const double stir_before = wok->stir;
         stir_once(wok_view);
         QVERIFY(wok->stir > stir_before || wok->stir >= 1.0);
-        for (int guard = 0; guard < 60 * 60 && wok->doneness < 0.68; ++guard) {
+        for (int guard = 0; guard < 600 && wok->doneness < 0.68; ++guard) {
             screen->frame(1.0 / 60);
             if (wok->needs_stir()) stir_once(wok_view);
         }
@@ -322,6 +388,16 @@ private slots:
         frames(3);
     }
 
+    // While the day runs the window keeps drawing, and the day's clock moves with real time.
+    void a_running_day_keeps_the_frames_coming() {
+        QVERIFY(screen->running());
+        const double left = game->time_left;
+        screen->set_stepped(false);
+        QSignalSpy drawn(window, &QQuickWindow::afterAnimating);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 10 && game->time_left < left, 30000);
+        screen->set_stepped(true);
+    }
+
     void pause_with_the_back_key() {
         key(Qt::Key_Escape);
         QVERIFY(game->paused);
@@ -330,6 +406,8 @@ private slots:
         screen->frame(1.0);
         QCOMPARE(game->time_left, left);
         shot("pause");
+        QCOMPARE_LE(unprompted_frames(1500), 2);  // a paused day is still
+        QCOMPARE(game->time_left, left);
         QVERIFY(click("Lanjut Jualan"));
         QVERIFY(!game->paused);
     }
@@ -392,8 +470,23 @@ private slots:
         QVERIFY(game->phase == Main::Phase::SUMMARY);
         QVERIFY(game->summary_overlay.visible);
         shot("summary");
+        QCOMPARE_LE(unprompted_frames(1500), 2);
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
+    }
+
+    void quest_panel_follows_a_reset() {
+        svc->state.qp = int(svc->quests.required_qp());
+        const int level = svc->quests.try_level_up();
+        QVERIFY(level > 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level %1").arg(level));
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Hapus Semua Progres"));
+        QVERIFY(click("Yakin?"));  // the second press wipes the game
+        QCOMPARE(svc->state.level, 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY2(quest_text("quest_qp").startsWith("QP 0 /"), qPrintable(quest_text("quest_qp")));
+        shot("after_reset");
     }
 
     void cleanupTestCase() {
