@@ -187,6 +187,7 @@ private:
     void _refresh();  // after every change of the builder or the woks
     void _select(int i);
     void _play(const char* sound);
+    bool _read_stock();  // true when a count or an enabled state changed
     void _drop_in(const std::string& id, const std::string& color, std::optional<std::pair<double, double>> at);
     void _match_controls();
     int _index_of(const Wajan* w) const;

@@ -168,6 +168,7 @@ public:
 
     // ---- the bag
     void _show_bag();
+    virtual std::string _bag_hint();  // hook: the line on the way to the market during service
     Entry& _bag_card(Entry& grid, const std::string& id, const std::string& label, int count, bool low);
     void _close_bag();
 
