@@ -11,6 +11,27 @@ Item {
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
     readonly property int icon_px: card ? card.icon_size : 52
+    readonly property int min_px: 22  // no text of the service screen is smaller
+    readonly property bool pill_in_head: width >= 360  // a narrow card shows its price with the order
+
+    component PricePill: Rectangle {
+        id: pill_face
+        property string text: ""
+        property string family: "Nunito"
+        height: 40
+        width: priceText.implicitWidth + 24
+        radius: height / 2
+        color: "#2e7d32"
+        Text {
+            id: priceText
+            anchors.centerIn: parent
+            text: pill_face.text
+            color: "#ffffff"
+            font.family: pill_face.family
+            font.weight: Font.ExtraBold
+            font.pixelSize: 22
+        }
+    }
 
     implicitWidth: 400
     implicitHeight: 320
@@ -76,49 +97,50 @@ Item {
             }
             Column {
                 anchors.left: avatar.right
-                anchors.leftMargin: 12
-                anchors.right: pill.left
-                anchors.rightMargin: 8
+                anchors.leftMargin: 10
+                anchors.right: view.pill_in_head ? pill.left : parent.right
+                anchors.rightMargin: view.pill_in_head ? 8 : 0
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
                 Text {
+                    objectName: "card_name"
                     width: parent.width
+                    height: typeLine.visible ? 36 * view.f : 66 * view.f
                     text: view.card ? view.card.name_text : ""
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: 28 * view.f
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: typeLine.visible ? 1 : 2
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 0.9
                 }
                 Text {
+                    id: typeLine
+                    visible: text !== ""
                     width: parent.width
                     text: view.card ? view.card.type_text : ""
                     color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
-                    elide: Text.ElideRight
+                    font.pixelSize: view.min_px
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
                     maximumLineCount: 1
                 }
             }
-            Rectangle {
+            PricePill {
                 id: pill
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
+                visible: view.pill_in_head
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40 * view.f
-                width: price.implicitWidth + 24
-                radius: height / 2
-                color: "#2e7d32"
-                Text {
-                    id: price
-                    anchors.centerIn: parent
-                    text: view.card ? view.card.price_text : ""
-                    color: "#ffffff"
-                    font.family: view.heading_family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: 21 * view.f
-                }
             }
         }
 
@@ -165,7 +187,7 @@ Item {
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 24 * view.f
+                    font.pixelSize: Math.max(view.min_px, 24 * view.f)
                 }
             }
             Rectangle {
@@ -183,7 +205,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
+                    font.pixelSize: view.min_px
                 }
             }
             Image {
@@ -196,22 +218,34 @@ Item {
                 sourceSize.height: view.icon_px * 2
                 fillMode: Image.PreserveAspectFit
             }
+            PricePill {
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
+                visible: !view.pill_in_head
+                y: (view.icon_px + 6 - height) / 2
+            }
         }
 
-        // the order in words
+        // the order in words: wrapped, and smaller (never below the floor) rather than cut
         Text {
+            objectName: "order_text"
             width: body.width
+            height: Math.max(2 * 28, serve.y - body.anchors.topMargin - y - patience.height - 2 * body.spacing)
             text: view.card ? view.card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
-            font.pixelSize: 19 * view.f
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            font.pixelSize: 24
+            fontSizeMode: Text.Fit
+            minimumPixelSize: view.min_px
+            wrapMode: Text.WordWrap
+            lineHeight: 0.92
         }
 
         // patience and mood
         Row {
+            id: patience
             width: body.width
             spacing: 10
             Rectangle {
@@ -231,13 +265,12 @@ Item {
             }
             Text {
                 id: mood
-                width: Math.min(implicitWidth, body.width * 0.45)
+                width: implicitWidth
                 text: view.card ? view.card.mood_text : ""
                 color: view.card ? view.card.mood_color : "#2e7d32"
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 20 * view.f
-                elide: Text.ElideRight
+                font.pixelSize: view.min_px
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -257,7 +290,7 @@ Item {
         icon_source: view.card ? view.card.icon_url("ui_serve") : ""
         icon_px: 36 * view.f
         family: view.heading_family
-        text_px: 26 * view.f
+        text_px: Math.max(view.min_px, 26 * view.f)
         face: "#43a047"
         enabled: view.card ? view.card.can_serve && !view.card.gone : false
         onClicked: if (view.card) view.card.press_serve()

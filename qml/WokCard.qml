@@ -14,7 +14,7 @@ Item {
     readonly property alias model: wok
 
     implicitWidth: 400
-    implicitHeight: wok.card_only ? 86 : 150
+    implicitHeight: lines.implicitHeight + 24
 
     WokCardModel {
         id: wok
@@ -36,19 +36,21 @@ Item {
     }
 
     Column {
+        id: lines
         anchors.fill: parent
         anchors.margins: 12
         spacing: 6
 
-        Text {
+        Text {  // the whole title, on a second line when it needs one
+            objectName: "wok_title"
             width: parent.width
             text: wok.title
             color: wok.title_color
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 21
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            font.pixelSize: 22
+            wrapMode: Text.WordWrap
+            lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
             visible: !wok.card_only

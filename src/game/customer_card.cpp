@@ -167,10 +167,13 @@ QString CustomerCard::type_text() const {
         auto it = type.find("name");
         if (it != type.end()) name = &*it;
     }
-    QString line = name ? q(_data.txt(*name)) : QString();
-    if (!_customer->tag.empty()) line += QStringLiteral("  -  ") + q(_customer->tag);
-    if (_customer->online) line = i18n::qtr("ONLINE") + QStringLiteral("  -  ") + line;
-    return line;
+    QStringList parts;
+    if (_customer->online) parts << i18n::qtr("ONLINE");
+    // An anonymous customer is named after the type: the head shows that name once.
+    const QString type_name = name ? q(_data.txt(*name)) : QString();
+    if (!type_name.isEmpty() && type_name != q(_customer->name)) parts << type_name;
+    if (!_customer->tag.empty()) parts << q(_customer->tag);
+    return parts.join(QStringLiteral("  -  "));
 }
 
 QString CustomerCard::price_text() const { return q(Util::rp(_customer->price)); }

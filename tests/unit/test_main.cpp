@@ -137,8 +137,12 @@ TEST_F(DayFixture, FameNeverBelowZeroWhileTheDaysFameGoesNegative) {
     for (int i = 0; i < 3; ++i) arrive().update(1000);  // three walk-outs, 2 fame each
     EXPECT_EQ(svc->state.fame, 0);
     EXPECT_EQ(game->stats.fame, -6);
+    EXPECT_EQ(game->stats.fame_applied, -3) << "only 3 fame could be lost";
     serve(arrive(), false);  // a wrong dish for a type without fame_penalty costs nothing
     EXPECT_EQ(game->stats.fame, -6);
+    // the summary shows what happened to fame, not the sum that ran below 0
+    game->_end_day();
+    EXPECT_NE(game->summary_overlay.body.find_text("Popularitas: -3"), nullptr);
 }
 
 TEST_F(DayFixture, ArrivalRateWithPromotionOnAViralDay) {
