@@ -26,5 +26,7 @@ for line in sys.stdin:
     elif f[1] == "first_frame_ms": first[f[0]] = float(f[2])
 for k in ("merged", "merged_noshadow", "naive", "cube"):
     if k in med: print(f"{k:16s} median {med[k]:7.2f} ms  p95 {p95[k]:7.2f} ms  first frame {first.get(k, 0):.0f} ms")
-if "naive" in med and "merged" in med: print(f"naive / merged (median): {med['naive'] / med['merged']:.2f}x")
-if "cube" in med and "merged_noshadow" in med: print(f"merged without shadows / one cube (median): {med['merged_noshadow'] / med['cube']:.2f}x")'
+if "naive" in med and "merged" in med:
+    r = med["naive"] / med["merged"]; print(f"naive / merged (median): {r:.2f}x")
+if "cube" in med and "merged_noshadow" in med:
+    r = med["merged_noshadow"] / med["cube"]; print(f"merged without shadows / one turning cube (median): {r:.2f}x")'

@@ -1,6 +1,6 @@
 // Frame times of the 3D street at 1280 x 720: a busy evening at the stall (customers waiting,
 // woks cooking, the crowd moving every frame), or with --cube a View3D holding one cube (the
-// renderer's floor). --no-shadows turns the sun's shadows off; LUMBAROKA_NAIVE_3D=1 draws every
+// renderer's floor; it turns every frame, so the 3D view is drawn anew each time). --no-shadows turns the sun's shadows off; LUMBAROKA_NAIVE_3D=1 draws every
 // shape as its own model. Prints "frames N median_ms M p95_ms P" over the measured frames, and
 // "first_frame_ms T" (from the start of main to the first drawn frame).
 //   world_frames [--cube] [--no-shadows] [--frames N]
@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,18 +51,20 @@ int main(int argc, char* argv[]) {
     scene.set_shadows(shadows);
 
     QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
     component.setData(cube ? QByteArray(R"(
         import QtQuick
         import QtQuick3D
         Window {
+            property real turn: 0
             width: 1280; height: 720; visible: true
             View3D {
                 anchors.fill: parent
                 environment: SceneEnvironment { backgroundMode: SceneEnvironment.Color; clearColor: "#f3c98b" }
                 PerspectiveCamera { position: Qt.vector3d(0, 0, 300) }
                 DirectionalLight { castsShadow: false }
-                Model { source: "#Cube"; eulerRotation: Qt.vector3d(30, 30, 0); materials: DefaultMaterial { diffuseColor: "#8b5a2b" } }
+                Model { source: "#Cube"; eulerRotation: Qt.vector3d(30, turn, 0); materials: DefaultMaterial { diffuseColor: "#8b5a2b" } }
             }
         })")
                                 : QByteArray(R"(
@@ -73,32 +75,34 @@ int main(int argc, char* argv[]) {
             width: 1280; height: 720; visible: true
             StreetView3D { anchors.fill: parent; street: parent.street }
         })"),
-                      QUrl());
-    std::unique_ptr<QObject> root(component.createWithInitialProperties({{"street", QVariant::fromValue(&scene)}}));
+                      QUrl(QStringLiteral("qrc:/lumbaroka_bench/world_frames.qml")));
+    std::unique_ptr<QObject> root(component.isReady()
+                                      ? component.createWithInitialProperties({{"street", QVariant::fromValue(&scene)}})
+                                      : nullptr);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
 
+    // Each frame is drawn and read back at once (grabWindow renders synchronously and waits for
+    // the software renderer to finish), so the time is the frame's whole cost and no wait for the
+    // display's refresh hides it.
     std::vector<double> times;
-    QElapsedTimer since_frame;
-    int frames = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
-        if (frames == 0) std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
-        if (frames > WARM_UP) times.push_back(double(since_frame.nsecsElapsed()) / 1e6);
-        since_frame.restart();
-        if (++frames > WARM_UP + measured) {
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
-            return;
-        }
-        // the next frame: the crowd and the seller move, so the scene must be drawn again
-        world.move_input = {std::sin(frames * 0.05), 0.3 * std::cos(frames * 0.03)};
+    if (!QTest::qWaitForWindowExposed(window)) return 1;
+    for (int frame = 0; frame < WARM_UP + measured; ++frame) {
+        QElapsedTimer t;
+        t.start();
+        world.move_input = {std::sin(frame * 0.05), 0.3 * std::cos(frame * 0.03)};
         world.update(1.0 / 60.0);
         scene.sync();
-        window->update();
-    });
-    app.exec();
+        if (cube) window->setProperty("turn", frame);  // the cube turns, so its view is drawn anew too
+        const QImage picture = window->grabWindow();
+        if (frame == 0) std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
+        if (frame >= WARM_UP) times.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (picture.isNull()) return 1;
+        QCoreApplication::processEvents();
+    }
     if (times.empty()) return 1;
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2], p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];

@@ -30,8 +30,8 @@ Item {
             rotation: root.street.camera_rotation
             clipNear: 0.5
             clipFar: 120
-            horizontalMagnification: view.height / root.street.camera_size
-            verticalMagnification: view.height / root.street.camera_size
+            horizontalMagnification: verticalMagnification
+            verticalMagnification: view.height / (root.street ? root.street.camera_size : 11)
         }
 
         DirectionalLight {
@@ -121,6 +121,19 @@ Item {
 
         Repeater3D {
             model: root.street.parts
+
+            delegate: Model {
+                required property MeshGeometry modelData
+
+                geometry: modelData
+                materials: [painted]
+                receivesShadows: true
+                castsShadows: true
+            }
+        }
+
+        Repeater3D {
+            model: root.street.figure_parts
 
             delegate: Model {
                 required property MeshGeometry modelData

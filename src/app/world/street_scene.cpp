@@ -124,6 +124,13 @@ QVariantList StreetScene::parts() const {
     return out;
 }
 
+QVariantList StreetScene::figure_parts() const {
+    QVariantList out;
+    out.reserve(qsizetype(_figure_parts.size()));
+    for (const auto& p : _figure_parts) out.push_back(QVariant::fromValue(p.get()));
+    return out;
+}
+
 int StreetScene::scenery_vertices() const {
     int n = _ground->vertices() + _scenery->vertices() + _glowing->vertices() + _clear->vertices() + _carousel->vertices();
     for (const auto& p : _parts) n += p->vertices();
@@ -328,7 +335,23 @@ ShapeFigure::Look StreetScene::figure_look(const Actor& a, bool staff) {
 void StreetScene::_pose_figures() {
     clear_mesh(_posed);
     _figure_count = 0;
-    const auto pose = [this](const Actor& a, bool staff) {
+    std::size_t naive_used = 0;
+    const std::size_t naive_had = _figure_parts.size();
+    Mesh one;
+    // the naive path: every limb its own geometry, made again each frame
+    const auto own = [&](const Xform& x, const Mesh& m) {
+        clear_mesh(one);
+        place(one, x, m);
+        if (naive_used == _figure_parts.size()) _figure_parts.push_back(std::make_unique<MeshGeometry>());
+        _figure_parts[naive_used++]->set_mesh(one);
+    };
+    const auto put = [&](const Xform& x, const Mesh& m) {
+        if (_naive)
+            own(x, m);
+        else
+            place(_posed, x, m);
+    };
+    const auto pose = [&](const Actor& a, bool staff) {
         if (in_pasar(a.position) != _pasar) return;
         Figure& fig = _shape_cache[a.serial()];
         if (!fig.shape) fig.shape = std::make_unique<ShapeFigure>(figure_look(a, staff));
@@ -346,11 +369,11 @@ void StreetScene::_pose_figures() {
             case ShapeFigure::LEFT_ARM: angle = arm; break;
             case ShapeFigure::RIGHT_ARM: angle = a.holding() ? arm : -arm; break;
             }
-            place(_posed, base.then(Xform::at(p.pivot[0], p.pivot[1], p.pivot[2]).rot_x(angle)), p.mesh);
+            put(base.then(Xform::at(p.pivot[0], p.pivot[1], p.pivot[2]).rot_x(angle)), p.mesh);
         }
         const Xform props = base.then(Xform{}.scaled(float(a.body_scale()), float(a.body_scale()), float(a.body_scale())));
-        if (a.holding()) place(_posed, props, _bowl);
-        if (a.bag()) place(_posed, props, _bag);
+        if (a.holding()) put(props, _bowl);
+        if (a.bag()) put(props, _bag);
     };
     pose(_world->player, false);
     for (const auto& c : _world->customers()) pose(*c.fig, false);
@@ -361,6 +384,8 @@ void StreetScene::_pose_figures() {
     for (auto it = _shape_cache.begin(); it != _shape_cache.end();)
         it = it->second.seen == _frame ? std::next(it) : _shape_cache.erase(it);
     _figures->set_mesh(_posed);
+    _figure_parts.resize(naive_used);
+    if (naive_used != naive_had) emit figure_parts_changed();
 }
 
 void StreetScene::_gather_labels() {

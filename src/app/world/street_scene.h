@@ -67,6 +67,7 @@ class StreetScene : public QObject {
     Q_PROPERTY(MeshGeometry* figures READ figures CONSTANT)
     Q_PROPERTY(BulbInstancing* bulbs READ bulbs CONSTANT)
     Q_PROPERTY(QVariantList parts READ parts NOTIFY scenery_changed)  // the naive path's geometries
+    Q_PROPERTY(QVariantList figure_parts READ figure_parts NOTIFY figure_parts_changed)  // naive: one per limb
     Q_PROPERTY(QVariantList signs READ signs NOTIFY scenery_changed)
     Q_PROPERTY(QVariantList lights READ lights NOTIFY scenery_changed)
     Q_PROPERTY(QVariantList woks READ woks NOTIFY woks_changed)
@@ -117,6 +118,7 @@ public:
     MeshGeometry* figures() const { return _figures.get(); }
     BulbInstancing* bulbs() const { return _bulbs.get(); }
     QVariantList parts() const;
+    QVariantList figure_parts() const;
     QVariantList signs() const { return _signs; }
     QVariantList lights() const { return _lights; }
     QVariantList woks() const { return _woks; }
@@ -151,6 +153,7 @@ signals:
     void shadows_changed();
     void scenery_changed();
     void woks_changed();
+    void figure_parts_changed();
 
 private:
     void _rebuild_scenery();
@@ -175,7 +178,7 @@ private:
     ModelLibrary _library;
     std::unique_ptr<MeshGeometry> _ground, _scenery, _glowing, _clear, _carousel, _figures;
     std::unique_ptr<BulbInstancing> _bulbs;
-    std::vector<std::unique_ptr<MeshGeometry>> _parts;
+    std::vector<std::unique_ptr<MeshGeometry>> _parts, _figure_parts;
     QVector3D _carousel_at;
     double _carousel_angle = 0;
     QVariantList _signs, _lights, _woks, _emitters;
