@@ -486,6 +486,11 @@ std::string CookingStation::choice_name(const std::vector<Choice>& list, const s
     return name_of(id);
 }
 
+void CookingStation::set_status(const std::string& text) {
+    _status = text;
+    _refresh();
+}
+
 void CookingStation::_refresh() {
     // the woks follow the selection, the controls the stock; the layouts read the rest
     _select(active);

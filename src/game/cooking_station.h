@@ -135,6 +135,8 @@ public:
     bool is_away() const { return away; }
     // The refusal shown instead of the bowl summary until the next addition or clear; "" when none.
     const std::string& status() const { return _status; }
+    // Shows a refusal of the screen's own (the world's "nobody is waiting") in the same place.
+    void set_status(const std::string& text);
     std::string name_of(const std::string& id) const;  // localised catalog name, or the id
     std::string choice_name(const std::vector<Choice>& list, const std::string& id) const;
     Data& catalog() const { return _data; }

@@ -135,6 +135,9 @@ public:
     void _paint_button(Entry& button, const std::string& colour);
     Entry& _add_slider(Entry& parent, const std::string& label, const std::string& key);
     Entry& _add_switch(Entry& parent, const std::string& label, bool on, std::function<void(bool)> toggle);
+    // The overlay the builders add actions to (a subclass builds its own overlays with them).
+    Overlay* _building_overlay() const { return _building; }
+    void _set_building(Overlay* o) { _building = o; }
     // Presses an entry of an overlay, as the view reports it (value: a slider's or switch's new value).
     bool activate(Overlay& overlay, int action, double value = 0);
     bool release(Overlay& overlay, int action, double value);  // a slider let go

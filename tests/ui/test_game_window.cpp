@@ -84,13 +84,7 @@ class GameWindowTest : public QObject {
     QQuickWindow* window = nullptr;
 
     // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-            window->update();
-            swapped.wait(5000);
-        }
-    }
+    void frames(int n) { ui::draw_frames(window, n); }
     void shot(const QString& name) {
         frames(3);
         ui::save_screenshot(window->grabWindow(), name);
