@@ -4,9 +4,13 @@ import Lumbaroka
 // One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
 // the order as icons and as one line of text, the patience bar with the mood, and the serve button.
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
+// A card the ready dish fits wears a gold border and a check mark; a card that moved into a freed
+// place slides there from where it stood.
 Item {
     id: view
     required property CustomerCard card
+    property real slide_step: width + 18  // how far one place in the row is
+    readonly property bool sliding: slide_in.running
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
@@ -35,6 +39,27 @@ Item {
 
     implicitWidth: 400
     implicitHeight: 320
+
+    // the slide into the freed place: the card starts where it stood and glides left
+    transform: Translate { id: slide }
+    NumberAnimation {
+        id: slide_in
+        target: slide
+        property: "x"
+        to: 0
+        duration: 220
+        easing.type: Easing.OutCubic
+    }
+    function start_slide() {
+        if (!view.card || !view.card.settling || view.card.slid_slots <= 0) return
+        slide.x = view.card.slid_slots * view.slide_step
+        slide_in.restart()
+    }
+    Component.onCompleted: start_slide()
+    Connections {
+        target: view.card
+        function onSlid() { view.start_slide() }
+    }
 
     Rectangle {  // shadow
         anchors.fill: face
@@ -294,5 +319,45 @@ Item {
         face: "#43a047"
         enabled: view.card ? view.card.can_serve && !view.card.gone : false
         onClicked: if (view.card) view.card.press_serve()
+    }
+
+    // the ready dish fits this order: a gold frame and a check mark
+    Rectangle {
+        objectName: "fit_highlight"
+        visible: view.card ? view.card.fits_ready_dish : false
+        anchors.fill: parent
+        anchors.margins: -5
+        radius: face.radius + 5
+        color: "transparent"
+        border.width: 6
+        border.color: "#ffd54f"
+        Rectangle {
+            objectName: "fit_check"
+            width: 46
+            height: 46
+            radius: 23
+            x: parent.width - width + 10
+            y: -12
+            color: "#2e7d32"
+            border.width: 4
+            border.color: "#ffd54f"
+            Item {  // the tick: a short and a long stroke meeting at the bottom
+                anchors.fill: parent
+                Rectangle {
+                    width: 5; height: 14; radius: 2.5
+                    x: 13; y: 18
+                    rotation: -45
+                    transformOrigin: Item.Bottom
+                    color: "#ffffff"
+                }
+                Rectangle {
+                    width: 5; height: 24; radius: 2.5
+                    x: 19; y: 8
+                    rotation: 40
+                    transformOrigin: Item.Bottom
+                    color: "#ffffff"
+                }
+            }
+        }
     }
 }

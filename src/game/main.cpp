@@ -230,6 +230,7 @@ void Main::_service_frame(double delta) {
     for (auto& w : station.wajans) w->update(delta);
     station.update(delta);
     stall->update(delta);
+    _refresh_fits();  // a ready dish can change without an event of its own (a wok cleared)
     if (_auto_serve_due) {
         _auto_serve_due = false;
         _auto_serve();
@@ -265,6 +266,7 @@ void Main::_spawn_customer(const Json& forced_type) {
     card->timed_out.subscribe([this](CustomerCard& k) { _on_customer_timeout(k); });
     card->order_changed.subscribe([this](CustomerCard& k) { _on_order_changed(k); });
     card->set_can_serve(station.has_dish() && _cards_serve_button());
+    card->set_fits_ready_dish(bool(station.ready_match(*c->order)));
     cards.push_back(std::move(card));
     emit cards_changed();
     svc.audio.play("arrive");
@@ -273,6 +275,11 @@ void Main::_spawn_customer(const Json& forced_type) {
 
 void Main::_set_cards_can_serve(bool on) {
     for (auto& c : cards) c->set_can_serve(on && _cards_serve_button());
+    _refresh_fits();
+}
+
+void Main::_refresh_fits() {
+    for (auto& c : cards) c->set_fits_ready_dish(!c->gone() && station.ready_match(*c->customer()->order));
 }
 
 void Main::_remove_card(CustomerCard& card) {
@@ -281,12 +288,15 @@ void Main::_remove_card(CustomerCard& card) {
     if (it != cards.end()) {
         // The card may be the one announcing right now: it is freed at the next frame.
         _gone.push_back(std::move(*it));
-        cards.erase(it);
+        it = cards.erase(it);
+        // the cards to its right slide one place left into the gap
+        for (; it != cards.end(); ++it) (*it)->slide_left(1);
         emit cards_changed();
     }
 }
 
 void Main::_on_order_changed(CustomerCard& card) {
+    card.set_fits_ready_dish(bool(station.ready_match(*card.customer()->order)));
     set_feedback(tr_fmt("%s ganti pesanan! Sekarang minta pedas level %d.", card.customer()->name,
                         card.customer()->order->spice));
 }

@@ -79,6 +79,7 @@ public:
     virtual void _on_serve_requested(CustomerCard& card, bool by_staff = false);
     virtual void _on_customer_timeout(CustomerCard& card);
     void _set_cards_can_serve(bool on);
+    void _refresh_fits();  // which cards the ready dishes fit
     virtual void _remove_card(CustomerCard& card);
     virtual void _end_day();
     void _close_early();
