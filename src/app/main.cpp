@@ -33,10 +33,10 @@ int main(int argc, char* argv[]) {
     QElapsedTimer since_start;
     since_start.start();
     // Qt Quick sizes its texture atlas for small images after the window, rounded up to powers of
-    // two: 2048 × 1024 (8 MB) for a 1280 × 720 window. The icons on screen at once fill a fraction
-    // of 1024 × 1024; larger images get textures of their own anyway.
+    // two: 2048 × 1024 (8 MB) for a 1280 × 720 window, more on a phone's screen, and mostly empty.
+    // A 512-pixel atlas holds the small icons; an image that does not fit gets a texture of its own.
     for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
-        if (!qEnvironmentVariableIsSet(side)) qputenv(side, "1024");
+        if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lumbaroka"));
