@@ -23,6 +23,7 @@ const char* kind_name(Entry::Kind k) {
     case Entry::Kind::Slider: return "slider";
     case Entry::Kind::Switch: return "switch";
     case Entry::Kind::Image: return "image";
+    case Entry::Kind::Chart: return "chart";
     }
     return "column";
 }
@@ -174,6 +175,15 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["step"] = e.step;
     m["on"] = e.on;
     m["action"] = e.action;
+    m["description"] = QString::fromStdString(e.description);
+    if (e.kind == Entry::Kind::Chart) {
+        QVariantList days, points;
+        for (int d : e.days) days << d;
+        for (double p : e.points) points << p;
+        m["days"] = days;
+        m["points"] = points;
+        m["mark"] = e.mark;
+    }
     QVariantList children;
     for (const auto& c : e.children) children << _entry(*c);
     m["children"] = children;

@@ -109,7 +109,10 @@ QString WokCardModel::border_color() const { return QString::fromLatin1(Wajan::S
 
 QVariantList WokCardModel::zones() const {
     QVariantList list;
+    const Wajan* w = _wok();
+    const Scoring::Zone z = w ? w->zone : Scoring::Zone{};
+    const std::array<double, 3> widths{z.min, z.max - z.min, 1.0 - z.max};
     for (int i = 0; i < 3; ++i)
-        list << QVariantMap{{"width", Wajan::ZONE_WIDTHS[i]}, {"color", QString::fromLatin1(Wajan::ZONE_COLORS[i])}};
+        list << QVariantMap{{"width", widths[size_t(i)]}, {"color", QString::fromLatin1(Wajan::ZONE_COLORS[i])}};
     return list;
 }

@@ -102,6 +102,7 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
     }
     // 7.
     set_auto_lift(auto_lift_at);
+    set_zone(zone);
     _rebuild_order_bar();
     reset();
 }
@@ -109,6 +110,11 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
 void CookingStation::set_auto_lift(double at) {
     auto_lift_at = at;
     for (auto& w : wajans) w->auto_lift_at = at;
+}
+
+void CookingStation::set_zone(const Scoring::Zone& z) {
+    zone = z;
+    for (auto& w : wajans) w->zone = z;
 }
 
 void CookingStation::reset() {
@@ -234,7 +240,7 @@ CookingStation::ViewInfo CookingStation::view_info() const {
         v.spice = w->spice;
         v.style = w->style;
         v.doneness = w->doneness;
-        v.title = i18n::tr_fmt("Wajan %d SIAP (%s)", w->number, Scoring::grade_name(Scoring::doneness_grade(w->doneness)));
+        v.title = i18n::tr_fmt("Wajan %d SIAP (%s)", w->number, Scoring::grade_name(Scoring::doneness_grade(w->doneness, w->zone)));
         v.hint = serve_from_wok ? i18n::tr("Siap! Tekan Sajikan di kartu wajan.")
                                 : i18n::tr("Tekan Sajikan pada pelanggan yang pesan.");
         break;
@@ -619,7 +625,7 @@ void CookingStation::_update_main_button() {
     if (!w || w->state == Wajan::EMPTY)
         mode = COOK;
     else if (w->state == Wajan::COOKING)
-        mode = w->doneness < Scoring::PERFECT_MIN ? LIFT_EARLY : w->doneness <= Scoring::PERFECT_MAX ? LIFT_NOW : LIFT_BURNT;
+        mode = w->doneness < w->zone.min ? LIFT_EARLY : w->doneness <= w->zone.max ? LIFT_NOW : LIFT_BURNT;
     const bool mode_changed = mode != _main_mode;
     if (mode_changed) {
         _main_mode = mode;

@@ -22,7 +22,7 @@ inline constexpr const char* LOCKED = "#9e9e9e";  // locked menu entries
 }  // namespace colors
 
 struct Entry {
-    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image };
+    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image, Chart };
 
     Kind kind = Kind::Column;
     std::string text;
@@ -40,6 +40,11 @@ struct Entry {
     int columns = 0;                      // grids: tiles per row
     double value = 0, minimum = 0, maximum = 1, step = 0.05;  // sliders
     bool on = false;                      // switches
+    std::string description;              // what a screen reader says beyond the text, "" for nothing
+    // charts: one line over the days, the text is its title and the colour its line's
+    std::vector<int> days;                // the x of each point
+    std::vector<double> points;           // the y of each point
+    int mark = -1;                        // index of the marked point (the best day); -1 for none
     int action = -1;                      // index into the overlay's actions; -1 for none
     std::vector<std::unique_ptr<Entry>> children;
 

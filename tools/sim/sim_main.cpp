@@ -3,17 +3,21 @@
 // below zero, when a save made at the end of a day does not load back equal, or when the
 // controller throws.
 //
-//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR]
+//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--history-csv FILE]
+//   --history-csv writes the save's history of days (every settled day, also those of earlier runs)
+//   to FILE when the run ends.
 //   --days 0 only starts: loads the save, or makes and saves a new game, then exits.
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "bots.h"
+#include "game/day_history.h"
 #include "services/services.h"
 
 namespace {
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     int days = 10;
     uint64_t seed = 1;
     std::string bot_name = "perfect";
+    std::string history_csv;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -50,8 +55,11 @@ int main(int argc, char** argv) {
         else if (a == "--seed" && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--bot" && has_value) bot_name = argv[++i];
         else if (a == "--user-dir" && has_value) qputenv("LUMBAROKA_USER_DIR", argv[++i]);
+        else if (a == "--history-csv" && has_value) history_csv = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--history-csv FILE]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -94,6 +102,13 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.dump().c_str());
             std::fflush(stdout);
             game._on_summary_next();
+        }
+        if (!history_csv.empty()) {
+            std::FILE* f = std::fopen(history_csv.c_str(), "wb");
+            if (!f) return fail("cannot write " + history_csv + ": " + std::strerror(errno));
+            const std::string text = DayHistory::csv(svc.state.history);
+            const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            if (std::fclose(f) != 0 || !ok) return fail("cannot write " + history_csv);
         }
     } catch (const std::exception& e) {
         return fail(std::string("the controller threw: ") + e.what());
