@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -48,10 +49,16 @@ struct Kitchen {
     }
 };
 
-// One minute of cooking; returns the paint time of every frame.
-Times cooking_minute(Kitchen& k) {
+// Backing pixels per item pixel for an item on a canvas shown at canvas_scale on a screen of
+// the given density: the density, at most MAX_TEXTURE_SCALE (the canvas's scale is not looked at).
+double texture_scale(double /*canvas_scale*/, double dpr) { return std::min(dpr, WokView::MAX_TEXTURE_SCALE); }
+
+// One minute of cooking into a backing texture of scale times the view's size; returns the
+// paint time of every frame.
+Times cooking_minute(Kitchen& k, double scale = 1.0) {
     k.station.reset();
-    QImage target(430, 330, QImage::Format_ARGB32_Premultiplied);  // what the scene graph paints into (seen in paint() on this machine)
+    // what the scene graph paints into (seen in paint() on this machine)
+    QImage target(int(std::ceil(430 * scale)), int(std::ceil(330 * scale)), QImage::Format_ARGB32_Premultiplied);
     Times ms;
     ms.wall.reserve(3600);
     ms.cpu.reserve(3600);
@@ -103,6 +110,7 @@ Times cooking_minute(Kitchen& k) {
         phase_t += FRAME;
 
         QPainter p(&target);
+        p.scale(target.width() / 430.0, target.height() / 330.0);
         const double c0 = thread_cpu_ms();
         const auto t0 = std::chrono::steady_clock::now();
         k.view.paint(&p);
@@ -142,6 +150,37 @@ void BM_WokPaintCookingMinute(benchmark::State& state) {
     state.counters["cpu_p99_ms"] = percentile(cpu, 0.99);
 }
 BENCHMARK(BM_WokPaintCookingMinute)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The same minute on a given screen: the backing texture as large as the item asks for there.
+// Arguments: the canvas's scale and the screen's density, in hundredths (as in the stall
+// picture's benchmark).
+void BM_WokPaintOnScreen(benchmark::State& state) {
+    const double s = texture_scale(double(state.range(0)) / 100.0, double(state.range(1)) / 100.0);
+    Kitchen k;
+    cooking_minute(k, s);
+    std::vector<double> all, cpu;
+    for (auto _ : state) {
+        const Times ms = cooking_minute(k, s);
+        double total = 0;
+        for (double m : ms.wall) total += m;
+        state.SetIterationTime(total / 1000.0);
+        all.insert(all.end(), ms.wall.begin(), ms.wall.end());
+        cpu.insert(cpu.end(), ms.cpu.begin(), ms.cpu.end());
+    }
+    state.counters["texture_scale"] = s;
+    state.counters["median_ms"] = percentile(all, 0.5);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+    state.counters["cpu_median_ms"] = percentile(cpu, 0.5);
+}
+BENCHMARK(BM_WokPaintOnScreen)
+    ->ArgNames({"canvas", "dpr"})
+    ->Args({100, 100})
+    ->Args({67, 100})
+    ->Args({50, 200})
+    ->Args({33, 300})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // The first paint at a new size: both cached layers are drawn again.
 void BM_WokPaintNewSize(benchmark::State& state) {

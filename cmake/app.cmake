@@ -1,11 +1,13 @@
 # The game: the window, its QML views and the C++ that only they need.
-file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h)
+file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
+  ${CMAKE_SOURCE_DIR}/src/app/world/*.cpp ${CMAKE_SOURCE_DIR}/src/app/world/*.h)
 list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
 file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
 
 # Everything but main() is a library, so the UI tests can build the same screens.
 add_library(lumbaroka_app STATIC ${app_sources})
-target_include_directories(lumbaroka_app PUBLIC ${CMAKE_SOURCE_DIR}/src/app)
+# The street screen's items sit in src/app/world; QML's type registration includes them by name.
+target_include_directories(lumbaroka_app PUBLIC ${CMAKE_SOURCE_DIR}/src/app ${CMAKE_SOURCE_DIR}/src/app/world)
 target_link_libraries(lumbaroka_app PUBLIC lumbaroka_content Qt6::Quick Qt6::Qml Qt6::QuickControls2)
 qt_add_qml_module(lumbaroka_app
   URI Lumbaroka

@@ -64,6 +64,7 @@ void GameScreen::attach(QQuickWindow* window) {
 }
 
 void GameScreen::_on_window_frame() {
+    if (_stepped) return;  // the test's hand moves the day
     double delta = 0;
     if (_clock_reset || !_clock.isValid()) {
         _clock.start();

@@ -5,7 +5,8 @@
 // cards, the cooking station, the overlays as plain trees of entries, and the actions the views
 // report back. It also owns time: one frame driver on the window's per-frame signal turns the
 // elapsed time into Main::_process(delta), and never lets a gap (a pause, the app in the
-// background) arrive as one huge frame.
+// background) arrive as one huge frame. A test can take the clock into its own hands
+// (set_stepped): the window then only draws, and the day moves only by frame(delta).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -86,6 +87,10 @@ public:
 
     // One frame, for tests and the simulator-like drivers; the window calls it by itself.
     void frame(double delta);
+    // Stepped: the window's frames no longer move the day; only frame(delta) does. Tests that
+    // drive a real window turn it on, so that a slow machine replays the same game.
+    void set_stepped(bool on) { _stepped = on; }
+    bool stepped() const { return _stepped; }
     void set_quest_list(QObject* q) { _quest_list = q; }
     Main& game() { return _game; }
 
@@ -113,6 +118,7 @@ private:
     QPointer<QQuickWindow> _window;
     QElapsedTimer _clock;
     bool _clock_reset = true;  // the next frame starts the clock instead of measuring a gap
+    bool _stepped = false;     // the day moves only by frame(delta), never by the window
     QObject* _quest_list = nullptr;
     QString _heading, _body;
 };

@@ -1,5 +1,6 @@
 #include "json_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -118,6 +119,28 @@ int64_t round_hundreds(double v) { return round_half_away(v / 100.0) * 100; }
 bool parse(std::string_view text, Json& out) {
     out = Json::parse(text.data(), text.data() + text.size(), nullptr, false);
     return !out.is_discarded();
+}
+
+int nesting_depth(std::string_view text, int stop_at) {
+    int depth = 0, deepest = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;  // the escaped character, whatever it is
+            else if (c == '"') in_string = false;
+            continue;
+        }
+        if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest >= stop_at) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace jsonu

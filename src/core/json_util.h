@@ -47,4 +47,10 @@ int64_t round_half_away(double v);
 // Parses JSON text without throwing; false (and out discarded) when it is not valid JSON.
 bool parse(std::string_view text, Json& out);
 
+// How deeply the lists and records of JSON text nest (0 for a bare value, 1 for {} or [1]),
+// counted on the text without parsing it; brackets inside strings do not count. The count stops
+// at stop_at, so a hostile text costs no more than one pass. Copying, writing and comparing a
+// parsed value recurse once per level, so a reader refuses deep text before it parses it.
+int nesting_depth(std::string_view text, int stop_at = 1 << 30);
+
 }  // namespace jsonu

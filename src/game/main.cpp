@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "game/iso_stall.h"
@@ -21,9 +23,14 @@ Main::Main(Services& services, QObject* parent)
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
     station.dish_ready.subscribe([this](const Dish& d) { _on_dish_ready(d); });
     station.dish_discarded.subscribe([this] { _on_dish_discarded(); });
+    _h_save_failed = svc.saves.save_failed.subscribe([this](SaveManager::SaveError why) { _on_save_failed(why); });
+    _h_saved = svc.saves.saved.subscribe([this] { _save_errors_told.clear(); });
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    svc.saves.save_failed.unsubscribe(_h_save_failed);
+    svc.saves.saved.unsubscribe(_h_saved);
+}
 
 void Main::install_stall(std::unique_ptr<StallPicture> picture) {
     stall = std::move(picture);
@@ -53,9 +60,21 @@ void Main::start(uint64_t seed) {
         rng.seed(seed);
     _build_layout();
     if (!svc.saves.load_game()) {
+        // A save that was there but could not be used is kept aside, never deleted, and the
+        // player hears about it on the first screen.
+        const bool lost = svc.saves.found_unusable();
+        svc.saves.set_aside.clear();
         _new_game();
         svc.state.settings["lang"] = "id";
         svc.saves.save_game();
+        if (lost) {
+            const std::string folder = QFileInfo(svc.saves.save_path).absolutePath().toStdString();
+            _prep_warning =
+                svc.saves.set_aside.isEmpty()
+                    ? i18n::tr_fmt("Simpanan lama tidak bisa dimuat, jadi game baru dimulai. Filenya dibiarkan di %s.", folder)
+                    : i18n::tr_fmt("Simpanan lama tidak bisa dimuat, jadi game baru dimulai. Salinannya disimpan di %s.",
+                                   svc.saves.set_aside.front().toStdString());
+        }
     } else if (svc.quests.quest_items().empty()) {
         svc.quests.start_level(svc.state.level);
     }
@@ -71,6 +90,35 @@ void Main::_new_game() {
     svc.economy.give_starter_stock(1);
     svc.quests.start_level(1);
     svc.saves.save_game();
+}
+
+std::string Main::save_error_text(SaveManager::SaveError why, const std::string& folder) {
+    using E = SaveManager::SaveError;
+    switch (why) {
+    case E::NoFolder:
+        return i18n::tr_fmt("Gagal menyimpan: folder simpanan %s tidak bisa dibuat. Progresmu belum tersimpan; "
+                            "game mencoba lagi saat menyimpan berikutnya.", folder);
+    case E::ReadOnly:
+        return i18n::tr_fmt("Gagal menyimpan: folder simpanan %s tidak boleh ditulis. Progresmu belum tersimpan; "
+                            "game mencoba lagi saat menyimpan berikutnya.", folder);
+    case E::Blocked:
+        return i18n::tr_fmt("Gagal menyimpan: ada folder yang menghalangi file simpanan di %s. Progresmu belum "
+                            "tersimpan; game mencoba lagi saat menyimpan berikutnya.", folder);
+    case E::DiskFull:
+        return i18n::tr("Gagal menyimpan: disk penuh. Progresmu belum tersimpan; kosongkan ruang, game mencoba lagi "
+                        "saat menyimpan berikutnya.");
+    default:
+        return i18n::tr_fmt("Gagal menyimpan ke %s. Progresmu belum tersimpan; game mencoba lagi saat menyimpan "
+                            "berikutnya.", folder);
+    }
+}
+
+void Main::_on_save_failed(SaveManager::SaveError why) {
+    if (std::find(_save_errors_told.begin(), _save_errors_told.end(), why) != _save_errors_told.end()) return;
+    _save_errors_told.push_back(why);
+    const std::string line = save_error_text(why, QFileInfo(svc.saves.save_path).absolutePath().toStdString());
+    set_feedback(line);
+    _prep_warning = line;
 }
 
 void Main::_apply_settings() {
@@ -304,7 +352,7 @@ void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
     stats.fame += fame;
     GameState& s = svc.state;
     s.money += paid + tip;
-    s.fame = std::max(0, s.fame + fame);
+    s.fame = std::max(0, clamp_int(int64_t(s.fame) + fame));  // an edited save may sit at the top already
 
     result.customer_type = cust->type;
     result.npc_id = cust->npc_id;
@@ -327,7 +375,7 @@ void Main::_on_customer_timeout(CustomerCard& card) {
     stats.walkouts += 1;
     const int penalty = int(svc.data.cfg_whole("fame_walkout_penalty", 2)) + cust->fame_penalty;
     stats.fame -= penalty;
-    svc.state.fame = std::max(0, svc.state.fame - penalty);
+    svc.state.fame = std::max(0, clamp_int(int64_t(svc.state.fame) - penalty));
     const std::string line = svc.data.line("walkout");
     if (line.find("%s") != std::string::npos)
         set_feedback(i18n::fill(line, {cust->name}));
@@ -361,7 +409,7 @@ void Main::_end_day() {
     svc.events.day_ended.announce(stats);
     std::vector<Json> completed = svc.quests.completed_today;
     const EndOfDayResult result = svc.economy.end_of_day();
-    s.day += 1;
+    s.day = clamp_int(int64_t(s.day) + 1);  // stays at the top rather than wrapping below zero
     s.in_service = false;
     const int title_before = ranking.title_index(s.level);
     const int new_level = svc.quests.try_level_up();

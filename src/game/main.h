@@ -31,6 +31,7 @@
 #include "game/stall_picture.h"
 #include "services/economy.h"
 #include "services/quest_manager.h"
+#include "services/save_manager.h"
 
 struct Services;
 
@@ -166,6 +167,10 @@ public:
     // ---- pause: nothing of the day moves while paused
     void set_paused(bool on) { paused = on; }
 
+    // ---- saves that fail: told once per kind until a save succeeds again
+    void _on_save_failed(SaveManager::SaveError why);
+    static std::string save_error_text(SaveManager::SaveError why, const std::string& folder);
+
     // ---- the feedback line
     QString feedback() const { return _feedback; }
     void set_feedback(const std::string& text);
@@ -197,6 +202,7 @@ public:
     Overlay pasar_panel{"pasar"};  // the market panel in the right column (not an overlay)
     bool _at_prep_home = false;
     std::string _prep_note;     // shown once at the top of the next hub
+    std::string _prep_warning;  // shown once at the top of the next preparation screen, in red
     bool _reset_armed = false;  // the reset was pressed once
     int _tutorial_page = 0;
     int _history_range = 7;     // the days the history screen shows; 0: all
@@ -241,5 +247,7 @@ private:
     int _action(Overlay::Action a);
     std::vector<std::unique_ptr<CustomerCard>> _gone;  // removed cards, freed at the next frame
     bool _auto_serve_due = false;  // a dish became ready with serving staff hired
+    std::vector<SaveManager::SaveError> _save_errors_told;  // since the last save that worked
+    int _h_save_failed = 0, _h_saved = 0;
     QString _feedback;
 };

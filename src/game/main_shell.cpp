@@ -58,7 +58,12 @@ Entry& Main::_open_prep() {
     }
     summary_overlay.visible = false;
     _building = &prep_overlay;
-    return prep_overlay.clear();
+    Entry& body = prep_overlay.clear();
+    if (!_prep_warning.empty()) {
+        _add_label(body, _prep_warning, 28, colors::BAD);
+        _prep_warning.clear();
+    }
+    return body;
 }
 
 void Main::_finish_prep() {

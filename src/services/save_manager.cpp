@@ -1,12 +1,14 @@
 #include "save_manager.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,8 +26,6 @@ using namespace jsonu;
 const char* const SaveManager::SALT = LUMBAROKA_SAVE_SALT;
 
 namespace {
-
-QString sys_error() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 bool write_all(int fd, const std::string& bytes) {
     size_t done = 0;
@@ -57,6 +57,7 @@ void SaveManager::set_paths(const QString& base) {
     save_path = base + QStringLiteral(".json");
     tmp_path = base + QStringLiteral(".tmp");
     bak_path = base + QStringLiteral(".bak");
+    _save_status = _bak_status = FileStatus::Unknown;
 }
 
 std::string SaveManager::checksum(const std::string& body) {
@@ -71,59 +72,146 @@ std::string SaveManager::body_text() const {
     return body.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
+namespace {
+
+SaveManager::SaveError kind_of(int err) {
+    using E = SaveManager::SaveError;
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+        return E::NoFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return E::ReadOnly;
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+        return E::Blocked;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return E::DiskFull;
+    default:
+        return E::Other;
+    }
+}
+
+QString error_text(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+}  // namespace
+
+bool SaveManager::_fail(SaveError why, const QString& message) {
+    qCritical().noquote() << message;
+    last_error = why;
+    save_failed.announce(why);
+    return false;
+}
+
 bool SaveManager::save_game() {
+    last_error = SaveError::None;
     const std::string body = body_text();
     const Json wrapper{{"checksum", checksum(body)}, {"body", body}};
     const std::string bytes = wrapper.dump();
 
     const QString folder = QFileInfo(save_path).absolutePath();
-    QDir().mkpath(folder);
+    QDir().mkpath(folder);  // when this fails, opening the temporary file below says why
 
     const QByteArray tmp = QFile::encodeName(tmp_path);
     int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        qCritical().noquote() << QStringLiteral("Save failed: cannot open %1 (%2)").arg(tmp_path, sys_error());
-        return false;
+        const int err = errno;
+        return _fail(kind_of(err), QStringLiteral("Save failed: cannot open %1 (%2)").arg(tmp_path, error_text(err)));
     }
-    const bool written = write_all(fd, bytes) && (!sync_to_disk || ::fsync(fd) == 0);
-    const QString write_error = written ? QString() : sys_error();
-    if (::close(fd) != 0 || !written) {
+    bool written = write_all(fd, bytes) && (!sync_to_disk || ::fsync(fd) == 0);
+    int err = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        err = errno;
+    }
+    if (!written) {
         // Reporting success here would leave a half-written temporary file as the next save.
-        qCritical().noquote() << QStringLiteral("Save failed: write error %1").arg(write_error.isEmpty() ? sys_error() : write_error);
-        return false;
+        return _fail(kind_of(err), QStringLiteral("Save failed: write error %1").arg(error_text(err)));
     }
 
     int dir_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir_fd < 0) {
-        qCritical().noquote() << QStringLiteral("Save failed: cannot open ") + folder;
-        return false;
+        const int e = errno;
+        return _fail(kind_of(e), QStringLiteral("Save failed: cannot open ") + folder);
     }
+    // Fails with the system's error text put in for "%E" (errno is read before anything else runs).
+    auto fail_in_dir = [&](const char* message, const QString& path = QString()) {
+        const int e = errno;
+        ::close(dir_fd);
+        QString text = QString::fromLatin1(message).replace(QStringLiteral("%P"), path);
+        return _fail(kind_of(e), text.replace(QStringLiteral("%E"), error_text(e)));
+    };
+
+    // The current save becomes the backup only when it is a good one: after a fall-back to the
+    // backup, the damaged save must not push the only good copy out. An unusable save, and a
+    // backup that is about to be replaced but could not be read, are moved aside instead.
     const QByteArray save = QFile::encodeName(save_path);
     const QByteArray bak = QFile::encodeName(bak_path);
-    if (::access(save.constData(), F_OK) == 0) {
-        ::unlink(bak.constData());
-        ::rename(save.constData(), bak.constData());
+    _save_status = _classify(save_path, _save_status);
+    bool rotated = false;
+    if (_save_status == FileStatus::Good) {
+        _bak_status = _classify(bak_path, _bak_status);
+        if (_bak_status == FileStatus::Damaged || _bak_status == FileStatus::Unreadable) {
+            if (!_move_aside(bak_path))
+                return fail_in_dir("Save failed: cannot move %P aside (%E)", bak_path);
+            _bak_status = FileStatus::Missing;
+        }
+        if (::rename(save.constData(), bak.constData()) != 0)
+            return fail_in_dir("Save failed: cannot keep the backup %P (%E)", bak_path);
+        rotated = true;
+    } else if (_save_status != FileStatus::Missing) {
+        if (!_move_aside(save_path))
+            return fail_in_dir("Save failed: cannot move %P aside (%E)", save_path);
     }
-    if (::rename(tmp.constData(), save.constData()) != 0) {
-        qCritical().noquote() << QStringLiteral("Save failed: rename error %1").arg(sys_error());
-        ::close(dir_fd);
-        return false;
-    }
-    if (sync_to_disk) ::fsync(dir_fd);  // the renames themselves reach the disk
+    if (rotated) _bak_status = FileStatus::Good;
+    _save_status = FileStatus::Missing;
+    if (::rename(tmp.constData(), save.constData()) != 0)
+        return fail_in_dir("Save failed: rename error %E");
+    _save_status = FileStatus::Good;
+    // The renames themselves reach the disk (a folder that cannot be synced, EINVAL, is fine).
+    if (sync_to_disk && ::fsync(dir_fd) != 0 && errno != EINVAL)
+        return fail_in_dir("Save failed: sync error %E");
     ::close(dir_fd);
+    saved.announce();
     return true;
 }
 
-std::optional<Json> SaveManager::_read(const QString& path) const {
-    QFile f(path);
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("Save %1 is unreadable").arg(path);
+std::optional<Json> SaveManager::_read(const QString& path, FileStatus& status) const {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        status = FileStatus::Missing;
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
+    QFile f(path);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("Save %1 is unreadable").arg(path);
+        status = FileStatus::Unreadable;
+        return std::nullopt;
+    }
+    status = FileStatus::Damaged;  // until every check below has passed
+    if (f.size() > MAX_FILE_BYTES) {
+        qWarning().noquote() << QStringLiteral("Save %1 is too large").arg(path);
+        return std::nullopt;
+    }
+    const QByteArray bytes = f.read(MAX_FILE_BYTES + 1);
+    if (f.error() != QFileDevice::NoError) {
+        qWarning().noquote() << QStringLiteral("Save %1 is unreadable").arg(path);
+        status = FileStatus::Unreadable;
+        return std::nullopt;
+    }
+    const std::string_view raw(bytes.constData(), size_t(bytes.size()));
+    if (bytes.size() > MAX_FILE_BYTES) {
+        qWarning().noquote() << QStringLiteral("Save %1 is too large").arg(path);
+        return std::nullopt;
+    }
     Json wrapper;
-    if (!parse(std::string_view(bytes.constData(), size_t(bytes.size())), wrapper) || !wrapper.is_object() ||
+    if (nesting_depth(raw, MAX_NESTING + 1) > MAX_NESTING || !parse(raw, wrapper) || !wrapper.is_object() ||
         !wrapper.contains("body") || !wrapper.contains("checksum") || !wrapper["body"].is_string()) {
         qWarning().noquote() << QStringLiteral("Save %1 is unreadable").arg(path);
         return std::nullopt;
@@ -133,13 +221,79 @@ std::optional<Json> SaveManager::_read(const QString& path) const {
         qWarning().noquote() << QStringLiteral("Save %1 failed checksum").arg(path);
         return std::nullopt;
     }
+    // The body goes back out through to_dict, copies and the tab-indented writer, each of which
+    // recurses per level: a deep body is refused here, before any of it is kept.
+    if (nesting_depth(body, MAX_NESTING + 1) > MAX_NESTING) {
+        qWarning().noquote() << QStringLiteral("Save %1 is nested too deeply").arg(path);
+        return std::nullopt;
+    }
     Json rec;
     if (!parse(body, rec) || !rec.is_object()) return std::nullopt;
+    if (has(rec, "save_version")) {
+        const Json& v = rec["save_version"];
+        const int64_t version = whole_value(v, 0);
+        if (!is_num(v) || version < 1 || version > SAVE_VERSION) {
+            qWarning().noquote() << QStringLiteral("Save %1 has an unknown version").arg(path);
+            return std::nullopt;
+        }
+    }
+    status = FileStatus::Good;
     return rec;
 }
 
+SaveManager::FileStatus SaveManager::_classify(const QString& path, FileStatus known) const {
+    const bool exists = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    if (!exists) return FileStatus::Missing;
+    if (known == FileStatus::Good || known == FileStatus::Damaged || known == FileStatus::Unreadable) return known;
+    FileStatus found = FileStatus::Unknown;
+    (void)_read(path, found);
+    return found;
+}
+
+bool SaveManager::_move_aside(const QString& path) {
+    QString base = save_path;
+    if (base.endsWith(QStringLiteral(".json"))) base.chop(5);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString target = base + QStringLiteral(".damaged-") + stamp + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
+        target = base + QStringLiteral(".damaged-%1-%2.json").arg(stamp).arg(n);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int err = errno;
+        qCritical().noquote() << QStringLiteral("Save: cannot move %1 aside (%2)").arg(path, error_text(err));
+        errno = err;
+        return false;
+    }
+    qWarning().noquote() << QStringLiteral("Save %1 could not be used and was moved to %2").arg(path, target);
+    set_aside.push_back(target);
+    _prune_aside();
+    return true;
+}
+
+void SaveManager::_prune_aside() {
+    const QFileInfo save_info(save_path);
+    QString stem = save_info.fileName();
+    if (stem.endsWith(QStringLiteral(".json"))) stem.chop(5);
+    QDir folder = save_info.absoluteDir();
+    QStringList copies = folder.entryList({stem + QStringLiteral(".damaged-*.json")}, QDir::Files, QDir::Name);
+    // Oldest first (the names carry the date). A copy this run made, or one that cannot be read
+    // (it came from a file that could not be opened), is never removed.
+    for (const QString& name : copies) {
+        if (copies.size() <= KEEP_DAMAGED) break;
+        const QString path = folder.filePath(name);
+        if (set_aside.contains(path)) continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        f.close();
+        if (QFile::remove(path))
+            copies.removeOne(name);
+        else
+            qWarning().noquote() << QStringLiteral("Save: cannot remove the old copy %1").arg(path);
+    }
+}
+
 Json SaveManager::migrate(Json body) const {
-    int version = whole_int(body, "save_version", 1);
+    // Versions outside 1..SAVE_VERSION never get here from a file (load refuses them).
+    int version = std::clamp(whole_int(body, "save_version", 1), 1, SAVE_VERSION);
     while (version < SAVE_VERSION) {
         switch (version) {
         case 1: {
@@ -178,20 +332,44 @@ Json SaveManager::migrate(Json body) const {
 }
 
 bool SaveManager::load_game() {
-    for (const QString& path : {save_path, bak_path}) {
-        std::optional<Json> body = _read(path);
-        if (!body) continue;
+    _save_status = _bak_status = FileStatus::Unknown;
+    if (std::optional<Json> body = _read(save_path, _save_status)) {
+        _state.from_dict(migrate(std::move(*body)));
+        return true;
+    }
+    if (std::optional<Json> body = _read(bak_path, _bak_status)) {
         _state.from_dict(migrate(std::move(*body)));
         return true;
     }
     return false;
 }
 
+bool SaveManager::found_unusable() const {
+    for (FileStatus s : {_save_status, _bak_status})
+        if (s == FileStatus::Damaged || s == FileStatus::Unreadable) return true;
+    return false;
+}
+
 void SaveManager::delete_save() {
     const QString folder = QFileInfo(save_path).absolutePath();
     if (!QDir(folder).exists()) return;
-    for (const QString& p : {save_path, tmp_path, bak_path})
-        if (QFile::exists(p)) QFile::remove(p);
+    if (QFileInfo::exists(tmp_path) && !QFile::remove(tmp_path))
+        qWarning().noquote() << QStringLiteral("Save: cannot remove %1").arg(tmp_path);
+    for (auto [path, status] : {std::pair{save_path, &_save_status}, std::pair{bak_path, &_bak_status}}) {
+        const FileStatus found = _classify(path, *status);
+        if (found == FileStatus::Missing) {
+            *status = found;
+        } else if (found == FileStatus::Good) {
+            if (QFile::remove(path))
+                *status = FileStatus::Missing;
+            else
+                qWarning().noquote() << QStringLiteral("Save: cannot remove %1").arg(path);
+        } else if (_move_aside(path)) {
+            *status = FileStatus::Missing;
+        } else {
+            *status = found;  // left where it is; the next save will not write over it
+        }
+    }
 }
 
 bool SaveManager::has_save() const { return QFile::exists(save_path) || QFile::exists(bak_path); }

@@ -6,13 +6,21 @@
 // instead. A save is written to a temporary file, flushed and synced, and only then renamed over
 // the old one (which becomes the backup): a crash or power cut at any moment leaves either the
 // old or the new state on disk, whole. Bodies written by older versions are migrated on load.
+//
+// Nothing the player might want back is ever deleted by accident: a save file that cannot be
+// used (damaged, edited, too deep, too big, an unknown version) is moved aside as
+// save.damaged-<date>.json instead of being removed or rotated into the backup, and a file that
+// could not even be opened is never removed at all. A failed save says why, once per attempt,
+// through save_failed, so the screen can tell the player.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
 
 #include "core/json_util.h"
+#include "services/event_bus.h"
 
 class GameState;
 class Data;
@@ -22,6 +30,22 @@ public:
     static constexpr int SAVE_VERSION = 6;
     // The checksum salt, a build setting (LUMBAROKA_SAVE_SALT): the same for writing and reading.
     static const char* const SALT;
+    // A save body nests five levels deep (body, quests, items, a quest, its params); anything far
+    // deeper or bigger than any real game is refused as damaged before it is parsed.
+    static constexpr int MAX_NESTING = 16;
+    static constexpr qint64 MAX_FILE_BYTES = 8 * 1024 * 1024;
+    static constexpr int KEEP_DAMAGED = 3;  // copies of unusable saves kept aside
+
+    // What the last look at a file found.
+    enum class FileStatus {
+        Unknown,     // not looked at yet
+        Missing,     // no such file
+        Good,        // loaded, or written by this run
+        Damaged,     // its content cannot be used
+        Unreadable,  // it could not be read at all (permissions, a folder in its place, an I/O error)
+    };
+    // Why a save failed.
+    enum class SaveError { None, NoFolder, ReadOnly, Blocked, DiskFull, Other };
 
     SaveManager(GameState& state, const Data& data);
 
@@ -34,6 +58,9 @@ public:
 
     bool save_game();
     bool load_game();
+    // Clears the way for a new game: removes the save files that were usable, moves aside the
+    // ones that were not (see set_aside), and leaves a file that could not be read where it is
+    // when it cannot be moved.
     void delete_save();
     bool has_save() const;
     void set_paths(const QString& base);
@@ -45,15 +72,32 @@ public:
     // The folder saves go to: LUMBAROKA_USER_DIR when set, else the platform's per-user data folder.
     static QString user_dir();
 
+    // ---- what happened to the files
+    FileStatus save_status() const { return _save_status; }
+    FileStatus bak_status() const { return _bak_status; }
+    // The last load found a save or a backup but could use neither.
+    bool found_unusable() const;
+    // Copies of unusable files moved aside (newest last), by delete_save or by a save.
+    QStringList set_aside;
+    SaveError last_error = SaveError::None;
+    Event<SaveError> save_failed;  // after every failed save
+    Event<> saved;                 // after every save that reached the disk
+
     // pieces of the format, public for tests and tools
     static std::string checksum(const std::string& body);
     std::string body_text() const;  // what save_game would write as the body
     Json migrate(Json body) const;
 
 private:
-    std::optional<Json> _read(const QString& path) const;
+    std::optional<Json> _read(const QString& path, FileStatus& status) const;
+    FileStatus _classify(const QString& path, FileStatus known) const;
+    bool _move_aside(const QString& path);
+    void _prune_aside();
+    bool _fail(SaveError why, const QString& message);
     void _autosave();
 
     GameState& _state;
     const Data& _data;
+    FileStatus _save_status = FileStatus::Unknown;
+    FileStatus _bak_status = FileStatus::Unknown;
 };

@@ -64,11 +64,12 @@ class GameWindowTest : public QObject {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
+    // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             window->update();
-            swapped.wait(1000);
+            swapped.wait(5000);
         }
     }
     void shot(const QString& name) {
@@ -78,7 +79,8 @@ class GameWindowTest : public QObject {
     // Clicks the drawn button (or tile) showing the text, as a player would.
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
-        QQuickItem* item = find_text(scope, text);
+        QQuickItem* item = nullptr;
+        QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
         if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         scroll_into_view(item);
@@ -108,6 +110,7 @@ private slots:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         QVERIFY(window);
         window->resize(1920, 1080);
+        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
         screen->attach(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -148,7 +151,8 @@ private slots:
 
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
-        QQuickItem* item = find_named(scope ? scope : window->contentItem(), name);
+        QQuickItem* item = nullptr;
+        QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
         if (!item) {
             qWarning() << "no item" << name;
             return false;

@@ -329,7 +329,7 @@ private slots:
             stall->update(FRAME);
             view->tick(FRAME);
         }
-        QTest::qWait(150);
+        win->frames(2);  // the window draws; the picture is not painted again
         QCOMPARE(view->paints(), settled);  // nothing moved, nothing painted
 
         stall->set_state(waiting({{"pekerja", 0.8}}, {1}));  // a wok starts cooking: steam moves every frame

@@ -103,7 +103,7 @@ void TestWindow::frames(int n) {
     for (int i = 0; i < n; ++i) {
         QSignalSpy swapped(_window.get(), &QQuickWindow::frameSwapped);
         _window->update();
-        if (!swapped.wait(1000)) break;
+        if (!swapped.wait(5000)) break;
     }
 }
 

@@ -60,7 +60,7 @@ public:
 
     // Shows the window, waits until it is exposed and has drawn a frame. False on timeout.
     bool show();
-    // Lets n frames be drawn (each waits for the window's frame to be swapped, up to a second).
+    // Lets n frames be drawn (each waits for the window's frame to be swapped, up to five seconds).
     void frames(int n = 1);
     // The window's picture as drawn now, and the same saved as a screenshot (path returned).
     QImage grab();

@@ -1,6 +1,8 @@
 // The day cycle, driven through the controller with a seeded generator and fixed frames.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "game/main.h"
 #include "game/iso_stall.h"
 #include "services/services.h"
@@ -280,6 +282,67 @@ TEST_F(DayFixture, StartUpWithoutASaveMakesAndSavesANewGame) {
     start();
     EXPECT_EQ(svc->state.level, 3);
     EXPECT_FALSE(svc->quests.quest_items().empty());
+}
+
+TEST_F(DayFixture, AnUnusableSaveIsKeptAsideAndTheFirstScreenSaysWhere) {
+    const QString user = dir.path() + "/user";
+    dir.write("user/save.json", "not a save");
+    dir.write("user/save.bak", "{\"checksum\": \"0\", \"body\": \"{}\"}");
+    start();
+    EXPECT_EQ(svc->state.day, 1) << "a new game";
+    const QStringList copies = QDir(user).entryList({"save.damaged-*.json"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies.size(), 2);
+    ASSERT_TRUE(game->prep_overlay.visible);
+    const Entry* note = game->prep_overlay.body.find_text("Simpanan lama tidak bisa dimuat");
+    ASSERT_NE(note, nullptr) << "the first screen (the seller choice) says nothing";
+    EXPECT_NE(note->text.find(svc->saves.set_aside.front().toStdString()), std::string::npos) << note->text;
+    EXPECT_EQ(note->color, colors::BAD);
+    // Shown once: the next screen no longer carries it.
+    game->_choose_gender("f");
+    EXPECT_EQ(game->prep_overlay.body.find_text("Simpanan lama"), nullptr);
+    // A game that loads says nothing.
+    start();
+    EXPECT_EQ(game->prep_overlay.body.find_text("Simpanan lama"), nullptr);
+}
+
+TEST_F(DayFixture, AFailingSaveIsToldOncePerKindUntilASaveWorks) {
+    svc->state.player["gender"] = "f";
+    QDir().mkpath(svc->saves.tmp_path + "/in-the-way");
+    EXPECT_FALSE(svc->saves.save_game());
+    const std::string told = game->feedback().toStdString();
+    EXPECT_NE(told.find("Gagal menyimpan"), std::string::npos) << told;
+    game->_show_prep();
+    const Entry* line = game->prep_overlay.body.find_text("Gagal menyimpan");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->color, colors::BAD);
+    // The same failure again stays quiet, and the game keeps trying.
+    game->set_feedback("x");
+    EXPECT_FALSE(svc->saves.save_game());
+    EXPECT_EQ(game->feedback(), "x");
+    game->_show_prep();
+    EXPECT_EQ(game->prep_overlay.body.find_text("Gagal menyimpan"), nullptr);
+    // Another kind is told; after a save that works, the first kind is told again.
+    svc->saves.tmp_path = "/dev/full";
+    EXPECT_FALSE(svc->saves.save_game());
+    EXPECT_NE(game->feedback().toStdString().find("disk penuh"), std::string::npos);
+    svc->saves.set_paths(dir.path() + "/user/save");
+    QDir(svc->saves.tmp_path).removeRecursively();
+    EXPECT_TRUE(svc->saves.save_game());
+    QDir().mkpath(svc->saves.tmp_path + "/in-the-way");
+    game->set_feedback("x");
+    EXPECT_FALSE(svc->saves.save_game());
+    EXPECT_NE(game->feedback(), "x");
+}
+
+TEST_F(DayFixture, DayAndFameStayAtTheTopInsteadOfWrapping) {
+    svc->state.day = 2147483647;
+    svc->state.fame = 2147483647;
+    game->_start_day();
+    serve(arrive(), true, 0.7);
+    EXPECT_EQ(svc->state.fame, 2147483647);
+    run(200);  // walk-outs take a little off the top, never wrapping round
+    EXPECT_EQ(svc->state.day, 2147483647);
+    EXPECT_GT(svc->state.fame, 2147483000);
 }
 
 TEST_F(DayFixture, MarketTripAwayAndBack) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,6 +186,174 @@ TEST_F(SaveFixture, FailedSaveSaysSoAndKeepsTheLastGoodOne) {
     state().reset_new_game();
     ASSERT_TRUE(saves().load_game());
     EXPECT_EQ(state().day, 4);
+}
+
+// A save body nested far deeper than any game, or bigger than any game, is refused before any of
+// it is kept: written back tab-indented it would grow without bound, and the writer recurses.
+TEST_F(SaveFixture, DeepOrHugeBodiesAreRefusedAsDamaged) {
+    auto nested = [](int depth) {
+        return std::string(size_t(depth), '[') + std::string(size_t(depth), ']');
+    };
+    auto body_with = [](const std::string& key, const std::string& value) {
+        return "{\"day\": 9, \"" + key + "\": " + value + "}";
+    };
+    const std::string refused[] = {
+        body_with("player", "{\"name\": " + nested(20000) + "}"),
+        body_with("settings", nested(100000)),
+        body_with("quests", "{\"items\": [{\"params\": " + nested(SaveManager::MAX_NESTING) + "}]}"),
+        body_with("player", "{\"name\": \"" + std::string(size_t(SaveManager::MAX_FILE_BYTES), 'x') + "\"}"),
+    };
+    for (const std::string& body : refused) {
+        write_file(saves().save_path, Json{{"checksum", SaveManager::checksum(body)}, {"body", body}}.dump());
+        state().day = 1;
+        EXPECT_FALSE(saves().load_game()) << body.substr(0, 60);
+        EXPECT_EQ(state().day, 1);
+        EXPECT_EQ(saves().save_status(), SaveManager::FileStatus::Damaged) << body.substr(0, 60);
+    }
+    // A raw file nested deeply outside the body is refused the same way.
+    write_file(saves().save_path, nested(100000));
+    EXPECT_FALSE(saves().load_game());
+    EXPECT_EQ(saves().save_status(), SaveManager::FileStatus::Damaged);
+    // A few levels of nesting in a kept record are fine, and survive a save.
+    const std::string ok = body_with("settings", "{\"a\": {\"b\": {\"c\": [1, [2]]}}}");
+    write_file(saves().save_path, Json{{"checksum", SaveManager::checksum(ok)}, {"body", ok}}.dump());
+    ASSERT_TRUE(saves().load_game());
+    EXPECT_EQ(state().settings["a"]["b"]["c"][1][0], 2);
+    EXPECT_TRUE(saves().save_game());
+}
+
+TEST_F(SaveFixture, VersionsOutsideTheKnownRangeAreRefused) {
+    const Json cases[] = {int64_t(-2147483648LL), 0, 7, 1e300, "6", Json::array()};
+    for (const Json& v : cases) {
+        write_file(saves().save_path, wrapped({{"save_version", v}, {"day", 9}}));
+        state().day = 1;
+        EXPECT_FALSE(saves().load_game()) << v.dump();
+        EXPECT_EQ(state().day, 1) << v.dump();
+    }
+    for (int v : {1, 6}) {
+        write_file(saves().save_path, wrapped({{"save_version", v}, {"day", 9}}));
+        ASSERT_TRUE(saves().load_game()) << v;
+        EXPECT_EQ(state().day, 9);
+    }
+}
+
+// After a fall-back to the backup, the next save must not rotate the damaged save over the only
+// good copy: the damaged one goes aside, the backup stays.
+TEST_F(SaveFixture, SaveAfterFallBackKeepsTheGoodBackup) {
+    state().day = 2;
+    ASSERT_TRUE(saves().save_game());
+    state().day = 3;
+    ASSERT_TRUE(saves().save_game());
+    write_file(saves().save_path, "garbage");
+    ASSERT_TRUE(saves().load_game());
+    ASSERT_EQ(state().day, 2);
+    state().day = 4;
+    ASSERT_TRUE(saves().save_game());
+    auto day_of = [](const QString& path) {
+        return Json::parse(std::string(Json::parse(read_file(path))["body"]))["day"].get<int>();
+    };
+    EXPECT_EQ(day_of(saves().bak_path), 2) << "the good backup was replaced";
+    EXPECT_EQ(day_of(saves().save_path), 4);
+    ASSERT_EQ(saves().set_aside.size(), 1);
+    EXPECT_EQ(read_file(saves().set_aside.front()), "garbage");
+    // From here on the save is good again and rotates as usual.
+    state().day = 5;
+    ASSERT_TRUE(saves().save_game());
+    EXPECT_EQ(day_of(saves().bak_path), 4);
+}
+
+TEST_F(SaveFixture, NewGameMovesUnusableFilesAsideInsteadOfDeletingThem) {
+    state().day = 2;
+    ASSERT_TRUE(saves().save_game());
+    ASSERT_TRUE(saves().save_game());
+    std::string main_text = read_file(saves().save_path);
+    main_text[main_text.find("\\\"day\\\": 2") + 10] = '7';  // fails its checksum
+    write_file(saves().save_path, main_text);
+    write_file(saves().bak_path, "{\"body\": \"{}\"");
+    ASSERT_FALSE(saves().load_game());
+    EXPECT_TRUE(saves().found_unusable());
+    saves().delete_save();
+    EXPECT_FALSE(QFile::exists(saves().save_path));
+    EXPECT_FALSE(QFile::exists(saves().bak_path));
+    ASSERT_EQ(saves().set_aside.size(), 2);
+    EXPECT_EQ(read_file(saves().set_aside[0]), main_text);
+    EXPECT_EQ(read_file(saves().set_aside[1]), "{\"body\": \"{}\"");
+    for (const QString& p : saves().set_aside) {
+        EXPECT_TRUE(QFileInfo(p).fileName().startsWith("save.damaged-")) << p.toStdString();
+        EXPECT_TRUE(p.endsWith(".json"));
+    }
+
+    // A save that could not be read at all (here a folder in its place) is never removed.
+    saves().set_aside.clear();
+    QDir().mkpath(saves().save_path);
+    write_file(saves().save_path + "/inside", "keep me");
+    ASSERT_FALSE(saves().load_game());
+    EXPECT_EQ(saves().save_status(), SaveManager::FileStatus::Unreadable);
+    EXPECT_TRUE(saves().found_unusable());
+    saves().delete_save();
+    ASSERT_EQ(saves().set_aside.size(), 1);
+    EXPECT_EQ(read_file(saves().set_aside[0] + "/inside"), "keep me");
+    ASSERT_TRUE(saves().save_game());
+    EXPECT_EQ(read_file(saves().set_aside[0] + "/inside"), "keep me");
+
+    // A usable save is simply removed, as a new game asks.
+    saves().set_aside.clear();
+    ASSERT_TRUE(saves().load_game());
+    saves().delete_save();
+    EXPECT_TRUE(saves().set_aside.isEmpty());
+    EXPECT_FALSE(saves().has_save());
+}
+
+TEST_F(SaveFixture, OnlyAFewDamagedCopiesAreKept) {
+    for (int i = 0; i < 5; ++i) write_file(dir.path() + QString("/user/save.damaged-2000-01-0%1-000000.json").arg(i + 1), "old");
+    write_file(saves().save_path, "broken");
+    ASSERT_FALSE(saves().load_game());
+    saves().delete_save();
+    const QStringList left = QDir(dir.path() + "/user").entryList({"save.damaged-*.json"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(left.size(), SaveManager::KEEP_DAMAGED) << left.join(' ').toStdString();
+    EXPECT_EQ(left.back(), QFileInfo(saves().set_aside.front()).fileName()) << "the newest copy is kept";
+    EXPECT_EQ(left.front(), "save.damaged-2000-01-04-000000.json") << "the oldest go first";
+}
+
+// Every way a save can fail says which way, and keeps the last good save where it was.
+TEST_F(SaveFixture, FailedSavesSayWhy) {
+    using E = SaveManager::SaveError;
+    state().day = 4;
+    ASSERT_TRUE(saves().save_game());
+    const std::string good = read_file(saves().save_path);
+    dir.write("plain-file", "x");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        E expected;
+    };
+    const Case cases[] = {
+        {"folder under a regular file", [&] { saves().set_paths(dir.path() + "/plain-file/sub/save"); }, E::NoFolder},
+        {"save.tmp is a folder", [&] { QDir().mkpath(saves().tmp_path + "/x"); }, E::Blocked},
+        {"a full disk", [&] { saves().tmp_path = "/dev/full"; }, E::DiskFull},
+    };
+    for (const Case& c : cases) {
+        saves().set_paths(dir.path() + "/user/save");
+        QDir(saves().tmp_path).removeRecursively();
+        QDir(saves().bak_path).removeRecursively();
+        write_file(saves().save_path, good);
+        c.arrange();
+        std::vector<E> told;
+        const int h = saves().save_failed.subscribe([&](E e) { told.push_back(e); });
+        LogCapture log;
+        state().day = 5;
+        EXPECT_FALSE(saves().save_game()) << c.name;
+        EXPECT_EQ(saves().last_error, c.expected) << c.name;
+        EXPECT_EQ(told, std::vector<E>{c.expected}) << c.name;
+        EXPECT_TRUE(log.contains("Save failed")) << c.name;
+        saves().save_failed.unsubscribe(h);
+        EXPECT_EQ(read_file(dir.path() + "/user/save.json"), good) << c.name << ": the last good save moved";
+    }
+    saves().set_paths(dir.path() + "/user/save");
+    QDir(saves().tmp_path).removeRecursively();
+    QDir(saves().bak_path).removeRecursively();
+    EXPECT_TRUE(saves().save_game());
+    EXPECT_EQ(saves().last_error, E::None);
 }
 
 TEST_F(SaveFixture, DeleteRemovesAllThree) {
