@@ -168,7 +168,7 @@ Item {
                         color: view.station ? view.station.spice_color : "#fff3e0"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 26
+                        font.pixelSize: 26 * Ease.text_scale
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 16
                     }
@@ -212,7 +212,7 @@ Item {
                         color: "#ffcc80"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 24
+                        font.pixelSize: 24 * Ease.text_scale
                     }
                     Repeater {
                         model: view.station ? view.station.drink_choices.length : 0
@@ -241,7 +241,7 @@ Item {
                     color: view.station ? view.station.summary_color : "#ffcc80"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 23
+                    font.pixelSize: 23 * Ease.text_scale
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -307,7 +307,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 36
+            font.pixelSize: 36 * Ease.text_scale
             style: Text.Outline
             styleColor: "#000000"
         }

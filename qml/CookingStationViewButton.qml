@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Lumbaroka
 
 // A raised, flat button of the service screen: a rounded face in `face`, a darker bottom edge
 // that shrinks while pressed, lighter when hovered, much darker with faded text when disabled.
@@ -18,7 +19,7 @@ Button {
 
     font.family: family
     font.weight: Font.ExtraBold
-    font.pixelSize: text_px
+    font.pixelSize: text_px * Ease.text_scale
     hoverEnabled: true
     padding: 8
     leftPadding: 12

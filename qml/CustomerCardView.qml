@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Lumbaroka
 
 // One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
 // the order as icons and as one line of text, the patience bar with the mood, and the serve button.
@@ -71,7 +72,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 34 * view.f
+                    font.pixelSize: (34 * view.f) * Ease.text_scale
                 }
             }
             Column {
@@ -87,7 +88,7 @@ Item {
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 28 * view.f
+                    font.pixelSize: (28 * view.f) * Ease.text_scale
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -97,7 +98,7 @@ Item {
                     color: card && card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
+                    font.pixelSize: (19 * view.f) * Ease.text_scale
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -117,7 +118,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 21 * view.f
+                    font.pixelSize: (21 * view.f) * Ease.text_scale
                 }
             }
         }
@@ -161,7 +162,7 @@ Item {
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 24 * view.f
+                    font.pixelSize: (24 * view.f) * Ease.text_scale
                 }
             }
             Rectangle {
@@ -179,7 +180,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 19 * view.f
+                    font.pixelSize: (19 * view.f) * Ease.text_scale
                 }
             }
             Image {
@@ -200,7 +201,7 @@ Item {
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
-            font.pixelSize: 19 * view.f
+            font.pixelSize: (19 * view.f) * Ease.text_scale
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -231,7 +232,7 @@ Item {
                 color: card ? card.mood_color : "#2e7d32"
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 20 * view.f
+                font.pixelSize: (20 * view.f) * Ease.text_scale
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }

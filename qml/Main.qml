@@ -52,7 +52,7 @@ Window {
                             color: "#fff3e0"
                             font.family: win.game.heading_family
                             font.weight: Font.ExtraBold
-                            font.pixelSize: 32
+                            font.pixelSize: 32 * Ease.text_scale
                             style: Text.Outline
                             styleColor: "#2b1a14"
                         }
@@ -117,7 +117,7 @@ Window {
                         elide: Text.ElideRight
                         font.family: win.game.body_family
                         font.weight: Font.DemiBold
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * Ease.text_scale
                         verticalAlignment: Text.AlignVCenter
                     }
                     Loader {

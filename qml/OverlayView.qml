@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 
 // One overlay: dims the screen and shows one centred panel whose body is a menu tree.
 Item {
@@ -35,6 +36,8 @@ Item {
             contentHeight: body.implicitHeight
             clip: true
             interactive: contentHeight > height
+            // a long menu (a large text size) scrolls, and says so
+            ScrollBar.vertical: ScrollBar { policy: parent.contentHeight > parent.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             EntryView {
                 id: body
                 availableWidth: parent.width

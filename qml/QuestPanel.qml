@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Lumbaroka
 
 // The quest panel: the level's heading, the QP toward the next level with its bar, and one card
 // per quest (difficulty and description, status, the add-on challenge), in a vertical scroll.
@@ -38,7 +39,7 @@ Rectangle {
                 color: "#ffcc80"
                 font.family: panel.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 36
+                font.pixelSize: 36 * Ease.text_scale
                 style: Text.Outline
                 styleColor: "#2a1a12"
             }
@@ -48,7 +49,7 @@ Rectangle {
                 color: "#fff3e0"
                 font.family: panel.body_family
                 font.weight: Font.DemiBold
-                font.pixelSize: 22
+                font.pixelSize: 22 * Ease.text_scale
                 wrapMode: Text.WordWrap
             }
             Rectangle {  // QP toward the next level, no number on it
@@ -100,7 +101,7 @@ Rectangle {
                             color: "#ffffff"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 21
+                            font.pixelSize: 21 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -109,7 +110,7 @@ Rectangle {
                             color: modelData.status_color
                             font.family: panel.heading_family
                             font.weight: Font.ExtraBold
-                            font.pixelSize: 19
+                            font.pixelSize: 19 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -119,7 +120,7 @@ Rectangle {
                             color: "#ffb74d"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 18
+                            font.pixelSize: 18 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                     }

@@ -51,7 +51,7 @@ Item {
             color: wok.title_color
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 21
+            font.pixelSize: 21 * Ease.text_scale
             elide: Text.ElideRight
             maximumLineCount: 1
         }

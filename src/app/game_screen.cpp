@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "drag_controller.h"
+#include "ease.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
 #include "wok_view.h"
@@ -39,6 +40,11 @@ GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObjec
     connect(&_game, &Main::phase_changed, this, &GameScreen::phase_changed);
     connect(&_game, &Main::overlays_changed, this, &GameScreen::overlays_changed);
     connect(&_game, &Main::cards_changed, this, &GameScreen::cards_changed);
+    connect(&_game, &Main::accessibility_changed, this, [this] {
+        _sync_ease();
+        emit accessibility_changed();
+    });
+    _sync_ease();
     connect(&_game, &Main::language_changed, this, [this] {
         emit language_changed();
         emit hud_changed();
@@ -153,6 +159,16 @@ void GameScreen::release(const QString& overlay, int action, double value) {
     if (Overlay* o = _find(overlay)) _game.release(*o, action, value);
 }
 
+void GameScreen::_sync_ease() {
+    Ease::instance().set(_svc.state.text_scale(), _svc.state.colour_safe(), _svc.state.reduce_motion());
+}
+
+double GameScreen::text_scale() const { return _svc.state.text_scale(); }
+bool GameScreen::colour_safe() const { return _svc.state.colour_safe(); }
+bool GameScreen::reduce_motion() const { return _svc.state.reduce_motion(); }
+
+QVariantMap GameScreen::cues() const { return Ease::instance().cues(); }
+
 QVariantMap GameScreen::_entry(const Entry& e) const {
     QVariantMap m;
     m["kind"] = kind_name(e.kind);
@@ -184,6 +200,7 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
         m["days"] = days;
         m["points"] = points;
         m["mark"] = e.mark;
+        m["unit"] = e.unit.empty() ? QStringLiteral("plain") : QString::fromStdString(e.unit);
     }
     QVariantList children;
     for (const auto& c : e.children) children << _entry(*c);

@@ -45,6 +45,11 @@ class GameScreen : public QObject {
     Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
     Q_PROPERTY(CookingStation* station READ station CONSTANT)
     Q_PROPERTY(QObject* quest_list READ quest_list CONSTANT)
+    // ease of play: text size, colour-safe cues (with their colours), reduced motion
+    Q_PROPERTY(double text_scale READ text_scale NOTIFY accessibility_changed)
+    Q_PROPERTY(bool colour_safe READ colour_safe NOTIFY accessibility_changed)
+    Q_PROPERTY(bool reduce_motion READ reduce_motion NOTIFY accessibility_changed)
+    Q_PROPERTY(QVariantMap cues READ cues NOTIFY accessibility_changed)
     // fonts
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
     Q_PROPERTY(QString body_family READ body_family CONSTANT)
@@ -72,6 +77,10 @@ public:
     QList<QObject*> cards() const;
     CookingStation* station() const { return &_game.station; }
     QObject* quest_list() const { return _quest_list; }
+    double text_scale() const;
+    bool colour_safe() const;
+    bool reduce_motion() const;
+    QVariantMap cues() const;  // zones, patience (lists of three), good, bad
     QString heading_family() const { return _heading; }
     QString body_family() const { return _body; }
 
@@ -101,6 +110,7 @@ signals:
     void overlays_changed();
     void cards_changed();
     void language_changed();
+    void accessibility_changed();
     // Every frame the game runs (not while paused): the views advance their animations.
     void ticked(double delta);
 
@@ -112,6 +122,7 @@ private:
     QVariantMap _entry(const Entry& e) const;
     Overlay* _find(const QString& name);
     void _on_window_frame();
+    void _sync_ease();  // the views' ease-of-play settings follow the saved ones
 
     Services& _svc;
     Main& _game;

@@ -298,6 +298,7 @@ void Main::_show_ranking() {
         if (r.me && relaxed_days > 0) {
             Entry& leaf = row.add(Entry::Kind::Image);
             leaf.icon = "ui_leaf";
+            leaf.text = i18n::tr("Mode Santai");
             leaf.min_width = leaf.min_height = 32;
         }
         _add_label(row, r.me ? r.name + "  (" + my_title + ")" : r.name, 26, r.me ? dark : colors::TEXT);
@@ -335,9 +336,11 @@ void Main::_show_history(int last) {
         _add_label(body, i18n::tr("Belum ada hari yang selesai. Buka seblak dulu!"), 28);
     } else {
         const DayRecord& best = v.days[size_t(v.best)];
-        auto chart = [&](const std::string& title, const char* colour, auto value, const std::string& best_text) {
+        auto chart = [&](const std::string& title, const char* colour, const char* unit, auto value,
+                         const std::string& best_text) {
             Entry& c = body.add(Entry::Kind::Chart);
             c.text = title;
+            c.unit = unit;
             c.color = colour;
             c.size = 24;
             c.min_height = 230;
@@ -349,10 +352,10 @@ void Main::_show_history(int last) {
             c.description = i18n::tr_fmt("Hari %d sampai %d. Hari terbaik: %s", v.days.front().day, v.days.back().day,
                                          best_text);
         };
-        chart(i18n::tr("Pendapatan"), "#ffcc80", [](const DayRecord& d) { return d.earned; }, Util::rp(best.earned));
-        chart(i18n::tr("Kepuasan (%)"), "#90caf9", [](const DayRecord& d) { return d.satisfaction; },
+        chart(i18n::tr("Pendapatan"), "#ffcc80", "rp", [](const DayRecord& d) { return d.earned; }, Util::rp(best.earned));
+        chart(i18n::tr("Kepuasan (%)"), "#90caf9", "percent", [](const DayRecord& d) { return d.satisfaction; },
               i18n::tr_fmt("%d%%", best.satisfaction));
-        chart(i18n::tr("Popularitas"), "#ce93d8", [](const DayRecord& d) { return d.fame; },
+        chart(i18n::tr("Popularitas"), "#ce93d8", "", [](const DayRecord& d) { return d.fame; },
               i18n::tr_fmt("%d", best.fame));
         _add_label(body,
                    i18n::tr_fmt("Hari terbaik: Hari %d - %s, kepuasan %d%%%s", best.day, Util::rp(best.earned),
@@ -369,6 +372,7 @@ void Main::_show_history(int last) {
             Entry& row = _add_row(body);
             Entry& leaf = row.add(Entry::Kind::Image);
             leaf.icon = "ui_leaf";
+            leaf.text = i18n::tr("Mode Santai");
             leaf.min_width = leaf.min_height = 36;
             _add_label(row, i18n::tr_fmt("%d hari dimainkan dengan Mode Santai", t.relaxed_days), 24, "#c5e1a5");
         }

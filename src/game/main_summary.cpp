@@ -19,6 +19,7 @@ void Main::_show_summary(const Summary& sum) {
         Entry& row = _add_row(body);
         Entry& leaf = row.add(Entry::Kind::Image);
         leaf.icon = "ui_leaf";
+        leaf.text = i18n::tr("Mode Santai");
         leaf.min_width = leaf.min_height = 36;
         _add_label(row, i18n::tr("Hari santai: dimainkan dengan Mode Santai"), 24, "#c5e1a5");
     }

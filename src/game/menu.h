@@ -45,6 +45,7 @@ struct Entry {
     std::vector<int> days;                // the x of each point
     std::vector<double> points;           // the y of each point
     int mark = -1;                        // index of the marked point (the best day); -1 for none
+    std::string unit;                     // how a chart's values read: "rp", "percent" or "" (plain)
     int action = -1;                      // index into the overlay's actions; -1 for none
     std::vector<std::unique_ptr<Entry>> children;
 

@@ -80,7 +80,7 @@ class GameWindowTest : public QObject {
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
         QQuickItem* item = nullptr;
-        QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
+        (void)QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
         if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         scroll_into_view(item);
@@ -152,7 +152,7 @@ private slots:
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
         QQuickItem* item = nullptr;
-        QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
+        (void)QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
         if (!item) {
             qWarning() << "no item" << name;
             return false;

@@ -50,6 +50,7 @@ TEST(RelaxedMode, ZoneIsAQuarterWiderOnEachSideAndGradesFollowIt) {
 
 TEST(RelaxedMode, ChangesOnlyPatienceAndTheZoneOfTheSameDay) {
     Game plain(false), relaxed(true);
+    relaxed.svc->state.quests = plain.svc->state.quests;  // the same day's conditions for both
     for (Game* g : {&plain, &relaxed}) {
         g->main->_start_day();
         for (int i = 0; i < 3; ++i) g->main->_spawn_customer();

@@ -1,0 +1,35 @@
+#include "ease.h"
+
+#include <QQmlEngine>
+
+#include "core/palette.h"
+
+Ease& Ease::instance() {
+    static Ease* one = new Ease;  // lives as long as the process; QML never owns it
+    return *one;
+}
+
+Ease* Ease::create(QQmlEngine*, QJSEngine*) {
+    Ease* e = &instance();
+    QQmlEngine::setObjectOwnership(e, QQmlEngine::CppOwnership);
+    return e;
+}
+
+QVariantMap Ease::cues() const {
+    const Palette::Cues& c = Palette::cues(_colour_safe);
+    auto three = [](const std::array<const char*, 3>& v) {
+        return QVariantList{QString::fromLatin1(v[0]), QString::fromLatin1(v[1]), QString::fromLatin1(v[2])};
+    };
+    return QVariantMap{{"zones", three(c.zones)},
+                       {"patience", three(c.patience)},
+                       {"good", QString::fromLatin1(c.good)},
+                       {"bad", QString::fromLatin1(c.bad)}};
+}
+
+void Ease::set(double text_scale, bool colour_safe, bool reduce_motion) {
+    if (text_scale == _text_scale && colour_safe == _colour_safe && reduce_motion == _reduce_motion) return;
+    _text_scale = text_scale;
+    _colour_safe = colour_safe;
+    _reduce_motion = reduce_motion;
+    emit changed();
+}
