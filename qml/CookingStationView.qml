@@ -58,6 +58,8 @@ Item {
                     id: wok_view
                     objectName: "wok_view"
                     station: view.station
+                    reduce_motion: Ease.reduce_motion
+                    text_scale: Ease.text_scale
                     width: parent.width
                     height: parent.height - (styles.visible ? styles.height + parent.spacing : 0)
                 }
@@ -130,10 +132,12 @@ Item {
                     width: parent.width
                     height: 66
                     spacing: 10
+                    // a larger text widens the controls as far as the row has room
+                    readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {
                         id: chili
                         objectName: "chili_button"
-                        width: 200
+                        width: 200 * controls.k
                         height: parent.height
                         text: view.labels.chili || ""
                         icon_id: "cabai"
@@ -151,7 +155,8 @@ Item {
                         }
                     }
                     CookingStationViewButton {
-                        width: 70
+                        id: minus
+                        width: 70 * controls.k
                         height: parent.height
                         text: view.labels.chili_minus || "-1"
                         face: "#8e3b2f"
@@ -160,7 +165,8 @@ Item {
                         onClicked: view.station.remove_chili()
                     }
                     Text {
-                        width: 150
+                        id: spice
+                        width: 150 * controls.k
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
@@ -173,13 +179,13 @@ Item {
                         minimumPixelSize: 16
                     }
                     Item {
-                        width: Math.max(0, controls.width - 200 - 70 - 150 - cook.width - reset.width - 5 * 10)
+                        width: Math.max(0, controls.width - chili.width - minus.width - spice.width - cook.width - reset.width - 5 * 10)
                         height: 1
                     }
                     CookingStationViewButton {
                         id: cook
                         objectName: "cook_button"
-                        width: 170
+                        width: 170 * controls.k
                         height: parent.height
                         text: view.labels.cook || ""
                         icon_id: "ui_cook"
@@ -191,7 +197,7 @@ Item {
                     }
                     CookingStationViewButton {
                         id: reset
-                        width: 130
+                        width: 130 * controls.k
                         height: parent.height
                         text: view.labels.clear || ""
                         face: "#6d4c41"
@@ -222,6 +228,7 @@ Item {
                             width: info.id ? 150 : 100
                             height: 60
                             text: info.id ? "" : (info.name || "")
+                            spoken: info.name || ""
                             icon_id: info.icon || ""
                             icon_px: 44
                             face: info.id ? "#4fc3f7" : "#78909c"
@@ -243,7 +250,8 @@ Item {
                     font.weight: Font.DemiBold
                     font.pixelSize: 23 * Ease.text_scale
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.WordWrap  // a larger text takes a second line
+                    maximumLineCount: Ease.text_scale > 1 ? 2 : 1
                 }
 
                 Item {  // the wok cards, at the bottom

@@ -15,6 +15,10 @@ Button {
     property string family: "Nunito"
     property int text_px: 26
     property bool wrap: false         // long labels take two lines instead of an ellipsis
+    property string spoken: text      // what a screen reader says: the label, or a name for an icon-only button
+
+    Accessible.role: Accessible.Button
+    Accessible.name: spoken
     readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
 
     font.family: family
@@ -79,6 +83,10 @@ Button {
                 color: btn.lit ? "#1b1210" : "#ffffff"
                 opacity: btn.enabled ? 1 : 0.45
                 elide: Text.ElideRight
+                // a larger text grows as far as the button has room, never below its ordinary size
+                fontSizeMode: Text.Fit
+                minimumPixelSize: btn.text_px
+                height: Math.min(implicitHeight, btn.availableHeight)
                 wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: btn.wrap ? 2 : 1
                 lineHeight: 0.9

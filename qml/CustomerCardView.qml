@@ -16,6 +16,11 @@ Item {
     implicitWidth: 400
     implicitHeight: 320
 
+    // a screen reader reads the customer, the order and the patience left
+    Accessible.role: Accessible.Grouping
+    Accessible.name: card ? card.name_text + ", " + card.type_text : ""
+    Accessible.description: card ? card.order_text + ". " + card.mood_text + " (" + Math.round(card.patience_value) + "%)" : ""
+
     Rectangle {  // shadow
         anchors.fill: face
         anchors.topMargin: 6
@@ -89,6 +94,8 @@ Item {
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: (28 * view.f) * Ease.text_scale
+                    fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
+                    minimumPixelSize: 28 * view.f
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -99,6 +106,8 @@ Item {
                     font.family: view.body_family
                     font.weight: Font.DemiBold
                     font.pixelSize: (19 * view.f) * Ease.text_scale
+                    fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
+                    minimumPixelSize: 19 * view.f
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -108,7 +117,15 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: 40 * view.f
-                width: price.implicitWidth + 24
+                // as wide as the price at the ordinary text size: a larger text fills it, the name keeps its room
+                width: price_width.advanceWidth + 24
+                TextMetrics {
+                    id: price_width
+                    text: card ? card.price_text : ""
+                    font.family: view.heading_family
+                    font.weight: Font.ExtraBold
+                    font.pixelSize: 21 * view.f
+                }
                 radius: height / 2
                 color: "#2e7d32"
                 Text {
@@ -119,6 +136,9 @@ Item {
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: (21 * view.f) * Ease.text_scale
+                    width: Math.min(implicitWidth, pill.width - 12)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 21 * view.f
                 }
             }
         }
@@ -202,6 +222,8 @@ Item {
             font.family: view.body_family
             font.weight: Font.DemiBold
             font.pixelSize: (19 * view.f) * Ease.text_scale
+            fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
+            minimumPixelSize: 19 * view.f
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -218,21 +240,47 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#d7ccc8"
                 Rectangle {
+                    id: fill
+                    readonly property int mood_index: !card ? 0 : (card.mood === "ok" ? 0 : (card.mood === "warn" ? 1 : 2))
                     width: Math.max(height, parent.width * (card ? card.patience_value : 0) / 100)
                     height: parent.height
                     radius: height / 2
-                    color: card ? card.bar_color : "#66bb6a"
+                    color: Ease.colour_safe ? Ease.cues.patience[mood_index] : (card ? card.bar_color : "#66bb6a")
                     visible: card && card.patience_value > 0
+                    clip: true
+                    // colour-safe: a calm bar is plain, an impatient one striped, one about to go crossed
+                    Canvas {
+                        anchors.fill: parent
+                        visible: Ease.colour_safe && fill.mood_index > 0
+                        property int pattern: fill.mood_index
+                        onPatternChanged: requestPaint()
+                        onVisibleChanged: requestPaint()
+                        onHeightChanged: requestPaint()
+                        onPaint: {
+                            const c = getContext("2d")
+                            c.reset()
+                            c.strokeStyle = "rgba(0, 0, 0, 0.5)"
+                            c.lineWidth = 3
+                            c.beginPath()
+                            for (let x = -height; x < 500; x += 10) {
+                                c.moveTo(x, height); c.lineTo(x + height, 0)
+                                if (pattern === 2) { c.moveTo(x, 0); c.lineTo(x + height, height) }
+                            }
+                            c.stroke()
+                        }
+                    }
                 }
             }
             Text {
                 id: mood
                 width: Math.min(implicitWidth, body.width * 0.45)
                 text: card ? card.mood_text : ""
-                color: card ? card.mood_color : "#2e7d32"
+                color: Ease.colour_safe ? "#3e2723" : (card ? card.mood_color : "#2e7d32")
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
                 font.pixelSize: (20 * view.f) * Ease.text_scale
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20 * view.f
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -249,7 +297,8 @@ Item {
         anchors.rightMargin: 14
         anchors.bottomMargin: 12 * view.f
         height: 64 * view.f
-        text: card ? card.serve_text : ""
+        // colour-safe: a card that can be served now also says so with a check mark
+        text: card ? (Ease.colour_safe && enabled ? "\u2713 " : "") + card.serve_text : ""
         icon_id: "ui_serve"
         icon_px: 36 * view.f
         family: view.heading_family

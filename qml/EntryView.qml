@@ -155,7 +155,7 @@ Item {
             styleColor: "#2b1a14"
             horizontalAlignment: root.entry.share ? Text.AlignRight : (root.entry.centered ? Text.AlignHCenter : Text.AlignLeft)
             elide: root.entry.centered ? Text.ElideRight : Text.ElideNone
-            maximumLineCount: root.entry.centered ? 1 : 1000
+            maximumLineCount: root.entry.centered ? 2 : 1000  // a centred name takes a second line at a large text size
         }
     }
     Component {

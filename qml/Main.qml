@@ -65,7 +65,7 @@ Window {
                     visible: win.game.in_service
                     GameButton {
                         objectName: "bagButton"
-                        width: 150; height: 64
+                        width: 150 * Ease.text_scale; height: 64
                         text: win.game.bag_text
                         icon: win.game.icon_url("ui_bag")
                         iconSize: 40
@@ -109,7 +109,7 @@ Window {
                         id: feedback
                         objectName: "feedback"
                         width: parent.width
-                        height: 76
+                        height: 76 * Ease.text_scale  // two lines at any text size
                         text: win.game.feedback
                         color: "#ffcc80"
                         wrapMode: Text.WordWrap
@@ -118,6 +118,8 @@ Window {
                         font.family: win.game.body_family
                         font.weight: Font.DemiBold
                         font.pixelSize: 28 * Ease.text_scale
+                        fontSizeMode: Text.Fit  // a larger text grows as far as two lines hold it
+                        minimumPixelSize: 28
                         verticalAlignment: Text.AlignVCenter
                     }
                     Loader {

@@ -12,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#a6000000"
-        MouseArea { anchors.fill: parent }  // nothing behind an overlay can be pressed
+        MouseArea { objectName: "blocker"; anchors.fill: parent }  // nothing behind an overlay can be pressed
     }
     Rectangle {
         id: panel

@@ -40,6 +40,10 @@
         <translation>Served %d, wrong %d, walked out %d. Average satisfaction %d%%.</translation>
     </message>
     <message>
+        <source>GOSONG</source>
+        <translation>BURNT</translation>
+    </message>
+    <message>
         <source>Hari %d sampai %d. Hari terbaik: %s</source>
         <translation>Day %d to %d. Best day: %s</translation>
     </message>
@@ -60,8 +64,16 @@
         <translation>Reduce Motion</translation>
     </message>
     <message>
+        <source>MENTAH</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
         <source>Mode Santai</source>
         <translation>Relaxed Mode</translation>
+    </message>
+    <message>
+        <source>PAS</source>
+        <translation>JUST RIGHT</translation>
     </message>
     <message>
         <source>Pelanggan 1,5x lebih sabar dan zona hijau wajan lebih lebar. Hari santai ditandai daun; quest dan popularitas tetap sama.</source>

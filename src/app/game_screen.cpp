@@ -120,6 +120,11 @@ void GameScreen::bind_views(QObject* root) {
         v->set_fonts(_svc.data.heading_font(), _svc.data.body_font());
         connect(this, &GameScreen::ticked, v, &IsoStallView::tick, Qt::UniqueConnection);
         connect(this, &GameScreen::language_changed, v, &IsoStallView::refresh, Qt::UniqueConnection);
+        v->set_text_scale(Ease::instance().text_scale());
+        QPointer<IsoStallView> view(v);
+        connect(&Ease::instance(), &Ease::changed, v, [view] {
+            if (view) view->set_text_scale(Ease::instance().text_scale());
+        });
     }
 }
 

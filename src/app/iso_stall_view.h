@@ -40,6 +40,8 @@ public:
     // is drawn but the background.
     void set_stall(IsoStall* stall, const GameState* state, const Data* data);
     void set_fonts(const QFont& heading, const QFont& body);
+    // The text size setting: every text of the picture is this much larger.
+    void set_text_scale(double scale);
 
     // The frame driver calls this every frame (after the stall's own update); it asks for a
     // repaint when the stall's revision moved on or the stall is animating.
@@ -131,6 +133,7 @@ private:
     const GameState* _state = nullptr;
     const Data* _data = nullptr;
     QFont _heading_font, _body_font;
+    double _text_scale = 1.0;
 
     IsoStall::Projection _proj;  // for the size being drawn
     QSizeF _size;                // size of the last drawing
