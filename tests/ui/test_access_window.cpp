@@ -364,16 +364,22 @@ private slots:
         for (int d = 1; d <= 1000; ++d)
             svc->state.history.push_back(DayRecord{d, 100000 + (d * 7919) % 90000, 9000, 20, d % 3, d % 5, 60 + d % 40,
                                                    3 * d, 1 + d / 50, 1 + d / 250, d % 9 == 0});
-        hub();
-        QQuickItem* tile = find_text(window->contentItem(), "Riwayat");
-        QVERIFY(tile);
-        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-        QElapsedTimer t;
-        t.start();
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tile->mapToScene(tile->boundingRect().center()).toPoint());
-        QVERIFY(swapped.wait(5000));
-        const qint64 ms = t.elapsed();
-        qInfo("history of 1000 days: first frame %lld ms after the tap", static_cast<long long>(ms));
+        // the time from a tap on a hub tile to the next drawn frame, with the ranking as a yardstick
+        auto first_frame_ms = [this](const QString& tile_text) -> qint64 {
+            hub();
+            QQuickItem* tile = find_text(window->contentItem(), tile_text);
+            if (!tile) return -1;
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            QElapsedTimer t;
+            t.start();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tile->mapToScene(tile->boundingRect().center()).toPoint());
+            return swapped.wait(5000) ? t.elapsed() : -1;
+        };
+        const qint64 ranking_ms = first_frame_ms("Peringkat");
+        const qint64 ms = first_frame_ms("Riwayat");
+        QVERIFY(ms >= 0 && ranking_ms >= 0);
+        qInfo("first frame after the tap: history of 1000 days %lld ms, ranking %lld ms", static_cast<long long>(ms),
+              static_cast<long long>(ranking_ms));
         const int n = game->_history_range > 0 ? game->_history_range : 1000;
         QTRY_COMPARE(chart_sizes(), (QList<int>{n, n, n}));
         QVERIFY2(ms < 1000, "far beyond the 100 ms the screen is meant to take");
