@@ -40,8 +40,8 @@ double percentile(std::vector<double> v, double q) {
 }
 
 // Backing pixels per item pixel for an item on a canvas shown at canvas_scale on a screen of
-// the given density: the density, at most MAX_TEXTURE_SCALE (the canvas's scale is not looked at).
-double texture_scale(double /*canvas_scale*/, double dpr) { return std::min(dpr, IsoStallView::MAX_TEXTURE_SCALE); }
+// the given density, as the item asks for them.
+double texture_scale(double canvas_scale, double dpr) { return IsoStallView::texture_scale(canvas_scale, dpr); }
 
 struct Shop {
     Services svc;

@@ -8,6 +8,8 @@
 
 #include "game/cooking_station.h"
 #include "game/customer_card.h"
+#include "game/station_drawer.h"
+#include "game/station_panel.h"
 #include "services/data.h"
 #include "services/economy.h"
 #include "services/event_bus.h"
@@ -22,12 +24,21 @@ struct Frame {
     Economy economy{state, events, data};
     Rng rng{1};
     CookingStation station{data, economy};
+    std::unique_ptr<StationPanel> panel;  // the classic panel, or the drawer
+    StationDrawer* drawer = nullptr;
     std::vector<std::unique_ptr<CustomerCard>> cards;
 
-    explicit Frame(bool drawer) {
+    explicit Frame(bool with_drawer) {
         state.tier = 5;
         for (const Json& t : data.toppings) state.inventory[jsonu::text(t, "id")] = 1000;
-        station.drawer = drawer;
+        station.drawer = with_drawer;
+        if (with_drawer) {
+            auto d = std::make_unique<StationDrawer>(station);
+            drawer = d.get();
+            panel = std::move(d);
+        } else {
+            panel = std::make_unique<StationPanel>(station);
+        }
         station.setup(data.toppings_for_tier(5), 5, 3, data.styles_for(5), data.drinks_for(5));
         for (auto& w : station.wajans) w->start({"ceker", "telur"}, 2, 1e12, "kuah", "");  // never done
         station.wajans[0]->doneness = 0.7;  // the active wok in the green zone: the button pulses
@@ -58,7 +69,7 @@ static void BM_StationAndCardsFrame(benchmark::State& st) {
     Frame f(st.range(0) != 0);
     for (auto _ : st) {
         f.run();
-        benchmark::DoNotOptimize(f.station.main_color());
+        benchmark::DoNotOptimize(f.drawer ? f.drawer->main_color() : f.panel->summary_text());
     }
 }
 BENCHMARK(BM_StationAndCardsFrame)->Arg(0)->Arg(1)->ArgName("drawer");

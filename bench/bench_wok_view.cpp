@@ -50,8 +50,8 @@ struct Kitchen {
 };
 
 // Backing pixels per item pixel for an item on a canvas shown at canvas_scale on a screen of
-// the given density: the density, at most MAX_TEXTURE_SCALE (the canvas's scale is not looked at).
-double texture_scale(double /*canvas_scale*/, double dpr) { return std::min(dpr, WokView::MAX_TEXTURE_SCALE); }
+// the given density, as the item asks for them.
+double texture_scale(double canvas_scale, double dpr) { return WokView::texture_scale(canvas_scale, dpr); }
 
 // One minute of cooking into a backing texture of scale times the view's size; returns the
 // paint time of every frame.
@@ -78,7 +78,7 @@ Times cooking_minute(Kitchen& k, double scale = 1.0) {
                 } else if (k.station.spice < 3) {
                     k.station.add_chili();
                 } else {
-                    k.station._on_cook();
+                    k.station.cook();
                     phase = COOK;
                     phase_t = 0.0;
                 }

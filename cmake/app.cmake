@@ -2,7 +2,12 @@
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/app/*.h
   ${CMAKE_SOURCE_DIR}/src/app/world/*.cpp ${CMAKE_SOURCE_DIR}/src/app/world/*.h)
 list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
-file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
+# Every view, in qml/ and in its folders (a screen may keep its own views in qml/<screen>/).
+file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
+
+# The view-models below the window are built without QML; their type descriptions go to the
+# window's module, which registers them as foreign types (src/app/game_types.h).
+qt_extract_metatypes(lumbaroka_core)
 
 # Everything but main() is a library, so the UI tests can build the same screens.
 add_library(lumbaroka_app STATIC ${app_sources})
@@ -15,6 +20,7 @@ qt_add_qml_module(lumbaroka_app
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Lumbaroka
   QML_FILES ${qml_files}
+  DEPENDENCIES QtQuick
   NO_PLUGIN_OPTIONAL)
 
 qt_add_executable(lumbaroka ${CMAKE_SOURCE_DIR}/src/app/main.cpp)

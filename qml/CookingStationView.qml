@@ -8,18 +8,22 @@ import Lumbaroka
 // covers everything and takes every press.
 Item {
     id: view
-    required property var station  // a CookingStation
+    required property StationPanel panel          // what the layout shows
+    readonly property CookingStation station: panel ? panel.station : null  // what it does
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property alias wok_view: wok_view
     readonly property alias drag: drag
     property real wok_width: 430  // the classic wok view is at least this wide
-    readonly property int topping_count: station ? station.topping_controls.length : 0
+    readonly property int topping_count: panel ? panel.topping_controls.length : 0
     readonly property bool small_tray: topping_count > 6
-    readonly property var labels: station ? station.labels : ({})
+    readonly property var labels: panel ? panel.labels : ({})
 
     implicitWidth: 1320
     implicitHeight: 620
+
+    // one frame of the drawn wok's own animation
+    function tick(delta) { wok_view.tick(delta) }
 
     // where a tapped ingredient flies from: the centre of its control, in the wok view's frame
     function tap_origin(id, control) {
@@ -50,7 +54,7 @@ Item {
 
             // ---- left: the wok and the styles
             Column {
-                id: left
+                id: leftColumn
                 width: view.wok_width
                 height: parent.height
                 spacing: 10
@@ -65,16 +69,16 @@ Item {
                 }
                 Row {
                     id: styles
-                    visible: view.station ? view.station.styles_visible : false
+                    visible: view.panel ? view.panel.styles_visible : false
                     spacing: 8
                     height: 60
                     Repeater {
-                        model: view.station ? view.station.style_choices.length : 0
+                        model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
                             required property int index
-                            readonly property var info: view.station.style_choices[index] || ({})
-                            width: (left.width - 8 * (view.station.style_choices.length - 1)) /
-                                   view.station.style_choices.length
+                            readonly property var info: view.panel.style_choices[index] || ({})
+                            width: (leftColumn.width - 8 * (view.panel.style_choices.length - 1)) /
+                                   view.panel.style_choices.length
                             height: 60
                             text: info.name || ""
                             face: "#8d6e63"
@@ -89,8 +93,8 @@ Item {
 
             // ---- right: the tray and everything else
             Column {
-                id: right
-                width: parent.width - left.width - parent.spacing
+                id: rightColumn
+                width: parent.width - leftColumn.width - parent.spacing
                 height: parent.height
                 spacing: 10
 
@@ -103,12 +107,12 @@ Item {
                         model: view.topping_count
                         CookingStationViewDragButton {
                             required property int index
-                            readonly property var info: view.station.topping_controls[index] || ({})
+                            readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
                             width: view.small_tray ? 150 : 190
                             height: view.small_tray ? 62 : 72
                             text: info.text || ""
-                            icon_id: info.icon || ""
+                            icon_source: info.icon || ""
                             icon_px: 40
                             face: info.color || "#ffcc80"
                             lit: info.on || false
@@ -140,12 +144,12 @@ Item {
                         width: 200 * controls.k
                         height: parent.height
                         text: view.labels.chili || ""
-                        icon_id: "cabai"
+                        icon_source: view.station ? view.station.icon_url("cabai") : ""
                         icon_px: 40
                         face: "#c62828"
                         dim_when_off: false
                         drag_blocked: false
-                        enabled: view.station ? view.station.chili_enabled : false
+                        enabled: view.panel ? view.panel.chili_enabled : false
                         family: view.heading_family
                         text_px: 22
                         drag_payload: ({ "kind": "chili" })
@@ -160,7 +164,7 @@ Item {
                         height: parent.height
                         text: view.labels.chili_minus || "-1"
                         face: "#8e3b2f"
-                        enabled: view.station ? view.station.chili_minus_enabled : false
+                        enabled: view.panel ? view.panel.chili_minus_enabled : false
                         family: view.heading_family
                         onClicked: view.station.remove_chili()
                     }
@@ -170,8 +174,8 @@ Item {
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
-                        text: view.station ? view.station.spice_text : ""
-                        color: view.station ? view.station.spice_color : "#fff3e0"
+                        text: view.panel ? view.panel.spice_text : ""
+                        color: view.panel ? view.panel.spice_color : "#fff3e0"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
                         font.pixelSize: 26 * Ease.text_scale
@@ -188,10 +192,10 @@ Item {
                         width: 170 * controls.k
                         height: parent.height
                         text: view.labels.cook || ""
-                        icon_id: "ui_cook"
+                        icon_source: view.station ? view.station.icon_url("ui_cook") : ""
                         icon_px: 38
                         face: "#2e7d32"
-                        enabled: view.station ? view.station.cook_enabled : false
+                        enabled: view.panel ? view.panel.cook_enabled : false
                         family: view.heading_family
                         onClicked: view.station.cook()
                     }
@@ -201,14 +205,14 @@ Item {
                         height: parent.height
                         text: view.labels.clear || ""
                         face: "#6d4c41"
-                        enabled: view.station ? view.station.clear_enabled : false
+                        enabled: view.panel ? view.panel.clear_enabled : false
                         family: view.heading_family
                         onClicked: view.station.clear_builder()
                     }
                 }
 
                 Row {  // drinks
-                    visible: view.station ? view.station.drinks_visible : false
+                    visible: view.panel ? view.panel.drinks_visible : false
                     spacing: 10
                     height: 60
                     Text {
@@ -221,15 +225,15 @@ Item {
                         font.pixelSize: 24 * Ease.text_scale
                     }
                     Repeater {
-                        model: view.station ? view.station.drink_choices.length : 0
+                        model: view.panel ? view.panel.drink_choices.length : 0
                         CookingStationViewButton {
                             required property int index
-                            readonly property var info: view.station.drink_choices[index] || ({})
+                            readonly property var info: view.panel.drink_choices[index] || ({})
                             width: info.id ? 150 : 100
                             height: 60
                             text: info.id ? "" : (info.name || "")
                             spoken: info.name || ""
-                            icon_id: info.icon || ""
+                            icon_source: info.icon || ""
                             icon_px: 44
                             face: info.id ? "#4fc3f7" : "#78909c"
                             lit: info.on || false
@@ -244,8 +248,8 @@ Item {
                 Text {  // the bowl summary
                     objectName: "summary"
                     width: parent.width
-                    text: view.station ? view.station.summary_text : ""
-                    color: view.station ? view.station.summary_color : "#ffcc80"
+                    text: view.panel ? view.panel.summary_text : ""
+                    color: view.panel ? view.panel.summary_color : "#ffcc80"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
                     font.pixelSize: 23 * Ease.text_scale
@@ -262,13 +266,13 @@ Item {
                         width: parent.width
                         spacing: 12
                         Repeater {
-                            model: view.station && view.station.wok_cards_visible ? view.station.wok_count : 0
+                            model: view.panel && view.panel.wok_cards_visible ? view.panel.wok_count : 0
                             WokCard {
                                 required property int index
                                 station: view.station
                                 wok_index: index
-                                width: Math.min(440, (right.width - 12 * (view.station.wok_count - 1)) /
-                                                     Math.max(1, view.station.wok_count))
+                                width: Math.min(440, (rightColumn.width - 12 * (view.panel.wok_count - 1)) /
+                                                     Math.max(1, view.panel.wok_count))
                                 heading_family: view.heading_family
                                 body_family: view.body_family
                             }
@@ -282,12 +286,13 @@ Item {
         Image {
             objectName: "drag_ghost"
             visible: drag.ghost_visible
-            source: drag.ghost_icon !== "" ? "qrc:/assets/icons/" + drag.ghost_icon + ".png" : ""
+            source: drag.ghost_icon !== "" && view.station ? view.station.icon_url(drag.ghost_icon) : ""
             width: 130
             height: 130
             x: drag.ghost_center.x - width / 2
             y: drag.ghost_center.y - height / 2
-            sourceSize: Qt.size(260, 260)
+            sourceSize.width: 260
+            sourceSize.height: 260
             opacity: 0.92
             z: 100
             enabled: false
@@ -298,7 +303,7 @@ Item {
     Rectangle {
         objectName: "away_overlay"
         anchors.fill: parent
-        visible: view.station ? view.station.away : false
+        visible: view.panel ? view.panel.away : false
         color: "#99000000"
         radius: 24
         z: 10
@@ -309,7 +314,7 @@ Item {
         Text {
             anchors.centerIn: parent
             width: parent.width * 0.7
-            text: view.station ? view.station.away_text : ""
+            text: view.panel ? view.panel.away_text : ""
             color: "#fff3e0"
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter

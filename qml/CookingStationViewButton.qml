@@ -10,7 +10,7 @@ Button {
     property color face: "#6d4c41"
     property bool lit: false          // a toggle that is on
     property bool dim_when_off: false // toggles show a dark version of their colour while off
-    property string icon_id: ""
+    property string icon_source: ""  // a checked icon URL from a view-model; "" for none
     property int icon_px: 40
     property string family: "Nunito"
     property int text_px: 26
@@ -66,11 +66,12 @@ Button {
             anchors.verticalCenterOffset: btn.down ? 1 : -btn.edge / 2
             spacing: 8
             Image {
-                visible: btn.icon_id !== ""
-                source: btn.icon_id !== "" ? "qrc:/assets/icons/" + btn.icon_id + ".png" : ""
+                visible: btn.icon_source !== ""
+                source: btn.icon_source
                 width: btn.icon_px
                 height: btn.icon_px
-                sourceSize: Qt.size(btn.icon_px * 2, btn.icon_px * 2)
+                sourceSize.width: btn.icon_px * 2
+                sourceSize.height: btn.icon_px * 2
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 anchors.verticalCenter: parent.verticalCenter
@@ -90,7 +91,7 @@ Button {
                 wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: btn.wrap ? 2 : 1
                 lineHeight: 0.9
-                width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_id !== "" ? btn.icon_px + 8 : 0))
+                width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_source !== "" ? btn.icon_px + 8 : 0))
                 anchors.verticalCenter: parent.verticalCenter
                 style: btn.lit ? Text.Normal : Text.Raised
                 styleColor: "#40000000"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Lumbaroka
 
 // One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
@@ -7,7 +6,7 @@ import Lumbaroka
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
 Item {
     id: view
-    required property var card
+    required property CustomerCard card
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
@@ -18,8 +17,9 @@ Item {
 
     // a screen reader reads the customer, the order and the patience left
     Accessible.role: Accessible.Grouping
-    Accessible.name: card ? card.name_text + ", " + card.type_text : ""
-    Accessible.description: card ? card.order_text + ". " + card.mood_text + " (" + Math.round(card.patience_value) + "%)" : ""
+    Accessible.name: view.card ? view.card.name_text + ", " + view.card.type_text : ""
+    Accessible.description: view.card ? view.card.order_text + ". " + view.card.mood_text + " (" +
+                                        Math.round(view.card.patience_value) + "%)" : ""
 
     Rectangle {  // shadow
         anchors.fill: face
@@ -34,12 +34,12 @@ Item {
         id: face
         anchors.fill: parent
         radius: 22
-        color: card ? card.accent : "#8d6e63"
+        color: view.card ? view.card.accent : "#8d6e63"
         Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 12
             radius: 20
-            color: card ? card.background : "#fff8e7"
+            color: view.card ? view.card.background : "#fff8e7"
             Rectangle {  // square off the left corners against the edge
                 width: 22
                 anchors.top: parent.top
@@ -68,12 +68,12 @@ Item {
                 height: width
                 radius: width / 2
                 anchors.verticalCenter: parent.verticalCenter
-                color: card ? card.accent : "#8d6e63"
+                color: view.card ? view.card.accent : "#8d6e63"
                 border.width: 3
                 border.color: Qt.lighter(color, 1.5)
                 Text {
                     anchors.centerIn: parent
-                    text: card ? card.initial : ""
+                    text: view.card ? view.card.initial : ""
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -89,7 +89,7 @@ Item {
                 spacing: 0
                 Text {
                     width: parent.width
-                    text: card ? card.name_text : ""
+                    text: view.card ? view.card.name_text : ""
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -101,8 +101,8 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: card ? card.type_text : ""
-                    color: card && card.online ? "#2e7d32" : "#8d6e63"
+                    text: view.card ? view.card.type_text : ""
+                    color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
                     font.pixelSize: (19 * view.f) * Ease.text_scale
@@ -121,7 +121,7 @@ Item {
                 width: price_width.advanceWidth + 24
                 TextMetrics {
                     id: price_width
-                    text: card ? card.price_text : ""
+                    text: view.card ? view.card.price_text : ""
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: 21 * view.f
@@ -131,7 +131,7 @@ Item {
                 Text {
                     id: price
                     anchors.centerIn: parent
-                    text: card ? card.price_text : ""
+                    text: view.card ? view.card.price_text : ""
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -149,18 +149,21 @@ Item {
             spacing: 6
             height: Math.max(view.icon_px, childrenRect.height)
             Repeater {
-                model: card ? card.topping_ids : []
+                // each topping's icon, already looked up: a delegate sees nothing but its model
+                model: view.card ? view.card.topping_icons : []
                 Rectangle {
-                    width: view.icon_px + 6
-                    height: view.icon_px + 6
+                    required property var modelData
+                    width: modelData.size + 6
+                    height: modelData.size + 6
                     radius: 12
                     color: "#f3e5c8"
                     Image {
                         anchors.centerIn: parent
-                        source: "qrc:/assets/icons/" + modelData + ".png"
-                        width: view.icon_px
-                        height: view.icon_px
-                        sourceSize: Qt.size(view.icon_px * 2, view.icon_px * 2)
+                        source: parent.modelData.source
+                        width: parent.modelData.size
+                        height: parent.modelData.size
+                        sourceSize.width: parent.modelData.size * 2
+                        sourceSize.height: parent.modelData.size * 2
                         fillMode: Image.PreserveAspectFit
                     }
                 }
@@ -170,15 +173,16 @@ Item {
                 spacing: 2
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    source: "qrc:/assets/icons/cabai.png"
+                    source: view.card ? view.card.icon_url("cabai") : ""
                     width: view.icon_px * 0.8
                     height: width
-                    sourceSize: Qt.size(width * 2, height * 2)
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card ? card.spice_text : ""
+                    text: view.card ? view.card.spice_text : ""
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
@@ -186,7 +190,7 @@ Item {
                 }
             }
             Rectangle {
-                visible: card && card.style_text !== ""
+                visible: view.card && view.card.style_text !== ""
                 height: view.icon_px * 0.75
                 anchors.verticalCenter: undefined
                 y: (view.icon_px + 6 - height) / 2
@@ -196,7 +200,7 @@ Item {
                 Text {
                     id: style
                     anchors.centerIn: parent
-                    text: card ? card.style_text : ""
+                    text: view.card ? view.card.style_text : ""
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
@@ -204,12 +208,13 @@ Item {
                 }
             }
             Image {
-                visible: card && card.drink_id !== ""
-                source: card && card.drink_id !== "" ? "qrc:/assets/icons/" + card.drink_id + ".png" : ""
+                visible: view.card && view.card.drink_id !== ""
+                source: view.card && view.card.drink_id !== "" ? view.card.icon_url(view.card.drink_id) : ""
                 width: view.icon_px
                 height: view.icon_px
                 y: 3
-                sourceSize: Qt.size(view.icon_px * 2, view.icon_px * 2)
+                sourceSize.width: view.icon_px * 2
+                sourceSize.height: view.icon_px * 2
                 fillMode: Image.PreserveAspectFit
             }
         }
@@ -217,7 +222,7 @@ Item {
         // the order in words
         Text {
             width: body.width
-            text: card ? card.order_text : ""
+            text: view.card ? view.card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
@@ -241,12 +246,13 @@ Item {
                 color: "#d7ccc8"
                 Rectangle {
                     id: fill
-                    readonly property int mood_index: !card ? 0 : (card.mood === "ok" ? 0 : (card.mood === "warn" ? 1 : 2))
-                    width: Math.max(height, parent.width * (card ? card.patience_value : 0) / 100)
+                    readonly property string safe_colour: Ease.patience_colors[mood_index] ?? "#56b4e9"
+                    readonly property int mood_index: !view.card ? 0 : (view.card.mood === "ok" ? 0 : (view.card.mood === "warn" ? 1 : 2))
+                    width: Math.max(height, parent.width * (view.card ? view.card.patience_value : 0) / 100)
                     height: parent.height
                     radius: height / 2
-                    color: Ease.colour_safe ? Ease.cues.patience[mood_index] : (card ? card.bar_color : "#66bb6a")
-                    visible: card && card.patience_value > 0
+                    color: Ease.colour_safe ? fill.safe_colour : (view.card ? view.card.bar_color : "#66bb6a")
+                    visible: view.card && view.card.patience_value > 0
                     clip: true
                     // colour-safe: a calm bar is plain, an impatient one striped, one about to go crossed
                     Canvas {
@@ -274,8 +280,8 @@ Item {
             Text {
                 id: mood
                 width: Math.min(implicitWidth, body.width * 0.45)
-                text: card ? card.mood_text : ""
-                color: Ease.colour_safe ? "#3e2723" : (card ? card.mood_color : "#2e7d32")
+                text: view.card ? view.card.mood_text : ""
+                color: Ease.colour_safe ? "#3e2723" : (view.card ? view.card.mood_color : "#2e7d32")
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
                 font.pixelSize: (20 * view.f) * Ease.text_scale
@@ -298,13 +304,13 @@ Item {
         anchors.bottomMargin: 12 * view.f
         height: 64 * view.f
         // colour-safe: a card that can be served now also says so with a check mark
-        text: card ? (Ease.colour_safe && enabled ? "\u2713 " : "") + card.serve_text : ""
-        icon_id: "ui_serve"
+        text: view.card ? (Ease.colour_safe && enabled ? "\u2713 " : "") + view.card.serve_text : ""
+        icon_source: view.card ? view.card.icon_url("ui_serve") : ""
         icon_px: 36 * view.f
         family: view.heading_family
         text_px: 26 * view.f
         face: "#43a047"
-        enabled: card ? card.can_serve && !card.gone : false
-        onClicked: if (card) card.press_serve()
+        enabled: view.card ? view.card.can_serve && !view.card.gone : false
+        onClicked: if (view.card) view.card.press_serve()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumbaroka
 
 // The row of waiting customers, left to right in order of arrival. `cards` is a list of
 // CustomerCard view-models; each gets a CustomerCardView sharing the row's width.
@@ -20,7 +21,7 @@ Item {
         Repeater {
             model: row.cards
             CustomerCardView {
-                required property var modelData
+                required property CustomerCard modelData
                 card: modelData
                 width: row.card_width
                 height: row.height

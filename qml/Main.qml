@@ -9,6 +9,7 @@ import Lumbaroka
 Window {
     id: win
     required property GameScreen game
+    readonly property var overlays: game.overlays  // the screen's entry trees by name
     width: 1280
     height: 720
     visible: true
@@ -97,13 +98,14 @@ Window {
                     width: parent.width - right.width - parent.spacing
                     height: parent.height
                     spacing: 10
-                    Loader {
+                    CustomerRow {
                         id: customerRow
                         objectName: "customerRow"
                         width: parent.width
                         height: 330
-                        Component.onCompleted: setSource("CustomerRow.qml", { heading_family: win.game.heading_family, body_family: win.game.body_family })
-                        onLoaded: if ("cards" in item) item.cards = Qt.binding(function() { return win.game.cards })
+                        cards: win.game.cards
+                        heading_family: win.game.heading_family
+                        body_family: win.game.body_family
                     }
                     Text {
                         id: feedback
@@ -122,12 +124,14 @@ Window {
                         minimumPixelSize: 28
                         verticalAlignment: Text.AlignVCenter
                     }
-                    Loader {
+                    CookingStationView {
+                        id: stationView
                         objectName: "stationView"
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        Component.onCompleted: setSource("CookingStationView.qml", { station: win.game.station, heading_family: win.game.heading_family, body_family: win.game.body_family })
-                        onLoaded: win.game.bind_views(item)
+                        panel: win.game.station
+                        heading_family: win.game.heading_family
+                        body_family: win.game.body_family
                     }
                 }
 
@@ -144,9 +148,11 @@ Window {
                         color: "#24160f"
                         clip: true
                         IsoStallView {
+                            id: stallView
                             objectName: "stallPicture"
                             anchors.fill: parent
-                            Component.onCompleted: win.game.bind_views(this)
+                            stall: win.game.stall
+                            text_scale: Ease.text_scale
                         }
                     }
                     Rectangle {
@@ -154,7 +160,7 @@ Window {
                         objectName: "pasarPanel"
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        visible: win.game.pasar.visible === true
+                        visible: win.overlays.pasar.visible === true
                         color: "#1b3a1f"
                         radius: 18
                         Flickable {
@@ -167,24 +173,36 @@ Window {
                                 availableWidth: parent.width
                                 game: win.game
                                 overlay: "pasar"
-                                entry: win.game.pasar.body
+                                entry: win.overlays.pasar.body
                             }
                         }
                     }
-                    Loader {
+                    QuestPanel {
                         objectName: "questPanel"
                         visible: !pasarPanel.visible
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        Component.onCompleted: setSource("QuestPanel.qml", { quests: win.game.quest_list, heading_family: win.game.heading_family, body_family: win.game.body_family })
+                        quests: win.game.quests
+                        heading_family: win.game.heading_family
+                        body_family: win.game.body_family
                     }
                 }
             }
         }
 
-        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.game.prep }
-        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.game.summary }
-        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.game.pause_menu }
-        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.game.bag }
+        OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
+        OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }
+        OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.overlays.pause }
+        OverlayView { objectName: "bagOverlay"; game: win.game; model: win.overlays.bag }
+    }
+
+    // the drawn views move on with the game's frames, and redraw their texts in a new language
+    Connections {
+        target: win.game
+        function onTicked(delta) {
+            stationView.tick(delta)
+            stallView.tick(delta)
+        }
+        function onLanguage_changed() { stallView.refresh() }
     }
 }

@@ -31,13 +31,14 @@ Item {
             color: "#60000000"
         }
         Flickable {
+            id: scroller
             anchors.fill: parent
             anchors.margins: 36
             contentHeight: body.implicitHeight
             clip: true
             interactive: contentHeight > height
             // a long menu (a large text size) scrolls, and says so
-            ScrollBar.vertical: ScrollBar { policy: parent.contentHeight > parent.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             EntryView {
                 id: body
                 availableWidth: parent.width

@@ -6,7 +6,7 @@ import Lumbaroka
 // per quest (difficulty and description, status, the add-on challenge), in a vertical scroll.
 Rectangle {
     id: panel
-    required property var quests  // a QuestList
+    required property QuestList quests
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
 
@@ -34,6 +34,7 @@ Rectangle {
             spacing: 10
 
             Text {
+                objectName: "quest_heading"
                 width: parent.width
                 text: panel.quests ? panel.quests.heading : ""
                 color: "#ffcc80"
@@ -44,6 +45,7 @@ Rectangle {
                 styleColor: "#2a1a12"
             }
             Text {
+                objectName: "quest_qp"
                 width: parent.width
                 text: panel.quests ? panel.quests.qp_text : ""
                 color: "#fff3e0"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
@@ -7,7 +8,7 @@ import Lumbaroka
 // 4-pixel border. A press outside the buttons makes this wok the active one.
 Item {
     id: view
-    property var station: null
+    property CookingStation station: null
     property int wok_index: 0
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
@@ -31,11 +32,6 @@ Item {
         id: wok
         station: view.station
         wok_index: view.wok_index
-    }
-    // the wok cooks every frame; the card follows it
-    FrameAnimation {
-        running: view.visible
-        onTriggered: wok.sync()
     }
 
     Rectangle {
@@ -75,29 +71,32 @@ Item {
             Repeater {
                 model: wok.zones
                 Rectangle {
+                    id: zone
                     required property var modelData
                     required property int index
                     width: parent.width * modelData.width
                     height: parent.height
-                    color: Ease.colour_safe ? Ease.cues.zones[index] : modelData.color
+                    color: Ease.colour_safe ? Ease.zone_colors[index] : modelData.color
                     radius: index === 1 ? 0 : 4
                     clip: true
                     // colour-safe: the zones outside the green one are hatched, each its own way,
                     // and every zone says what it is
                     Canvas {
+                        id: hatch
                         anchors.fill: parent
-                        visible: Ease.colour_safe && index !== 1
+                        visible: Ease.colour_safe && zone.index !== 1
                         onWidthChanged: requestPaint()
                         onVisibleChanged: requestPaint()
                         onPaint: {
                             const c = getContext("2d")
+                            const w = hatch.width, h = hatch.height, rising = zone.index === 0
                             c.reset()
                             c.strokeStyle = "rgba(255, 255, 255, 0.45)"
                             c.lineWidth = 2
                             c.beginPath()
-                            for (let x = -height; x < width + height; x += 8) {
-                                c.moveTo(x, index === 0 ? height : 0)
-                                c.lineTo(x + height, index === 0 ? 0 : height)
+                            for (let x = -h; x < w + h; x += 8) {
+                                c.moveTo(x, rising ? h : 0)
+                                c.lineTo(x + h, rising ? 0 : h)
                             }
                             c.stroke()
                         }
@@ -107,9 +106,9 @@ Item {
                         anchors.centerIn: parent
                         width: parent.width - 4
                         horizontalAlignment: Text.AlignHCenter
-                        text: modelData.mark
-                        color: index === 1 ? "#0b2233" : "#ffffff"
-                        style: index === 1 ? Text.Normal : Text.Outline
+                        text: zone.modelData.mark
+                        color: zone.index === 1 ? "#0b2233" : "#ffffff"
+                        style: zone.index === 1 ? Text.Normal : Text.Outline
                         styleColor: "#000000"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
@@ -130,7 +129,7 @@ Item {
                 width: Math.round(parent.width * Math.max(0, Math.min(1, wok.doneness)) * 1000) / 1000
                 height: parent.height
                 radius: 8
-                color: Ease.colour_safe ? Ease.cues.zones[view.zone_of(wok.doneness)] : wok.bar_color
+                color: Ease.colour_safe ? Ease.zone_colors[view.zone_of(wok.doneness)] : wok.bar_color
                 visible: wok.doneness > 0
             }
         }
@@ -146,7 +145,8 @@ Item {
                 enabled: wok.main_enabled
                 family: view.heading_family
                 text_px: 24
-                icon_id: wok.wok_state === 2 ? (wok.x_visible ? "ui_serve" : "") : "ui_lift"
+                icon_source: !view.station ? "" : wok.wok_state === 2 ? (wok.x_visible ? view.station.icon_url("ui_serve") : "")
+                                                                  : view.station.icon_url("ui_lift")
                 icon_px: 32
                 face: wok.wok_state === 2 ? (wok.x_visible ? "#f9a825" : "#8d6e63") : "#e65100"
                 onClicked: wok.press_main()

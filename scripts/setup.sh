@@ -7,9 +7,9 @@ build="${BUILD_DIR:-$here/build}"
 
 packages=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
-  qt6-base-dev qt6-declarative-dev qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-quick3d-dev qt6-quick3d-dev-tools qt6-shadertools-dev
   qt6-tools-dev qt6-l10n-tools qt6-svg-dev libqt6svg6 libxkbcommon-dev
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qttest qml6-module-qt5compat-graphicaleffects
   qml6-module-quick3d qml6-module-quick3d-assetutils qml6-module-quick3d-helpers

@@ -48,7 +48,7 @@ if [ "${QUICK:-0}" != "1" ]; then
       mkdir -p "$corpus"
       cp -n "$here"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
       echo "== fuzzing: $name for ${fuzz_seconds}s"
-      if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time="$fuzz_seconds" \
+      if ! QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$fuzzer" -max_total_time="$fuzz_seconds" -max_len=65536 \
           -print_final_stats=1 -artifact_prefix="$here/build-fuzz/" "$corpus" >"$here/build-fuzz/$name.log" 2>&1; then
         echo "fuzzer $name found a crash:"; tail -40 "$here/build-fuzz/$name.log"; status=1
       else

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "game/cooking_station.h"
 #include "services/audio.h"
 
 DragController::DragController(QQuickItem* parent) : QQuickItem(parent) {}
@@ -20,6 +21,7 @@ DragController::~DragController() {
 void DragController::set_station(QObject* s) {
     if (_station == s) return;
     _station = s;
+    if (auto* station = qobject_cast<CookingStation*>(s)) _audio = station->audio();  // "tap" through its sound
     emit station_changed();
 }
 

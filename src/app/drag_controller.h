@@ -51,7 +51,8 @@ public:
     void set_station(QObject* s);
     QQuickItem* wok() const { return _wok; }
     void set_wok(QQuickItem* w);
-    void set_audio(Audio* audio) { _audio = audio; }  // "tap" when a ghost appears; none in tests
+    // "tap" when a ghost appears: the game's cooking station brings its own sound; none in tests
+    void set_audio(Audio* audio) { _audio = audio; }
 
     bool ghost_visible() const { return _ghost; }
     QPointF ghost_center() const { return _ghost_center; }

@@ -15,16 +15,14 @@ Ease* Ease::create(QQmlEngine*, QJSEngine*) {
     return e;
 }
 
-QVariantMap Ease::cues() const {
-    const Palette::Cues& c = Palette::cues(_colour_safe);
-    auto three = [](const std::array<const char*, 3>& v) {
-        return QVariantList{QString::fromLatin1(v[0]), QString::fromLatin1(v[1]), QString::fromLatin1(v[2])};
-    };
-    return QVariantMap{{"zones", three(c.zones)},
-                       {"patience", three(c.patience)},
-                       {"good", QString::fromLatin1(c.good)},
-                       {"bad", QString::fromLatin1(c.bad)}};
+namespace {
+QStringList three(const std::array<const char*, 3>& v) {
+    return {QString::fromLatin1(v[0]), QString::fromLatin1(v[1]), QString::fromLatin1(v[2])};
 }
+}  // namespace
+
+QStringList Ease::zone_colors() const { return three(Palette::cues(_colour_safe).zones); }
+QStringList Ease::patience_colors() const { return three(Palette::cues(_colour_safe).patience); }
 
 void Ease::set(double text_scale, bool colour_safe, bool reduce_motion) {
     if (text_scale == _text_scale && colour_safe == _colour_safe && reduce_motion == _reduce_motion) return;

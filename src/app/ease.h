@@ -7,7 +7,7 @@
 // without a game (a UI test's snippet) sees the defaults, so it looks as it always did.
 
 #include <QObject>
-#include <QVariantMap>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -20,7 +20,9 @@ class Ease : public QObject {
     Q_PROPERTY(double text_scale READ text_scale NOTIFY changed)
     Q_PROPERTY(bool colour_safe READ colour_safe NOTIFY changed)
     Q_PROPERTY(bool reduce_motion READ reduce_motion NOTIFY changed)
-    Q_PROPERTY(QVariantMap cues READ cues NOTIFY changed)  // zones, patience (three each), good, bad
+    // the cue colours of the set in use, "#rrggbb": the wok's three zones, the three moods
+    Q_PROPERTY(QStringList zone_colors READ zone_colors NOTIFY changed)
+    Q_PROPERTY(QStringList patience_colors READ patience_colors NOTIFY changed)
 
 public:
     static Ease& instance();
@@ -29,7 +31,8 @@ public:
     double text_scale() const { return _text_scale; }
     bool colour_safe() const { return _colour_safe; }
     bool reduce_motion() const { return _reduce_motion; }
-    QVariantMap cues() const;
+    QStringList zone_colors() const;
+    QStringList patience_colors() const;
 
     void set(double text_scale, bool colour_safe, bool reduce_motion);
 

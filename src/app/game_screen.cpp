@@ -5,11 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "drag_controller.h"
 #include "ease.h"
-#include "iso_stall_view.h"
 #include "services/i18n.h"
-#include "wok_view.h"
 #include "services/services.h"
 
 namespace {
@@ -38,13 +35,17 @@ GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObjec
     connect(&_game, &Main::hud_changed, this, &GameScreen::hud_changed);
     connect(&_game, &Main::feedback_changed, this, &GameScreen::feedback_changed);
     connect(&_game, &Main::phase_changed, this, &GameScreen::phase_changed);
-    connect(&_game, &Main::overlays_changed, this, &GameScreen::overlays_changed);
+    connect(&_game, &Main::overlays_changed, this, [this] {
+        _overlays_stale = true;
+        emit overlays_changed();
+    });
     connect(&_game, &Main::cards_changed, this, &GameScreen::cards_changed);
     connect(&_game, &Main::accessibility_changed, this, [this] {
         _sync_ease();
         emit accessibility_changed();
     });
     _sync_ease();
+    connect(&_game, &Main::stall_changed, this, &GameScreen::stall_changed);
     connect(&_game, &Main::language_changed, this, [this] {
         emit language_changed();
         emit hud_changed();
@@ -66,8 +67,21 @@ void GameScreen::attach(QQuickWindow* window) {
         if (_window && !_window->isActive()) _game.app_deactivated();
         _clock_reset = true;
     });
+    // A new screen, a pause or its end may start or stop the day: one frame finds out which.
+    for (auto changed : {&GameScreen::phase_changed, &GameScreen::overlays_changed})
+        connect(this, changed, window, [this] {
+            if (_window) _window->update();
+        });
     window->update();
 }
+
+void GameScreen::set_stepped(bool on) {
+    _stepped = on;
+    _clock_reset = true;  // the window's clock starts anew, whoever held it
+    if (!on && _window) _window->update();  // the driver takes over from the next frame
+}
+
+bool GameScreen::running() const { return _game.phase == Main::Phase::SERVICE && !_game.paused; }
 
 void GameScreen::_on_window_frame() {
     if (_stepped) return;  // the test's hand moves the day
@@ -80,7 +94,14 @@ void GameScreen::_on_window_frame() {
         _clock.restart();
     }
     frame(std::min(delta, MAX_FRAME));
-    if (_window) _window->update();  // keep frames coming: the game is never idle
+    // While the day runs something always moves (the woks cook, the customers' patience drains,
+    // the seller walks): keep the frames coming. Any other screen is still, and Qt Quick draws it
+    // again only when an item on it changes; no time passes for the game until the day runs.
+    if (running()) {
+        if (_window) _window->update();
+    } else {
+        _clock_reset = true;
+    }
 }
 
 void GameScreen::frame(double delta) {
@@ -103,31 +124,6 @@ bool GameScreen::eventFilter(QObject* obj, QEvent* e) {
     return QObject::eventFilter(obj, e);
 }
 
-void GameScreen::bind_views(QObject* root) {
-    if (!root) return;
-    QList<WokView*> woks = root->findChildren<WokView*>();
-    if (auto* w = qobject_cast<WokView*>(root)) woks << w;
-    for (WokView* w : woks) {
-        if (!w->station()) w->set_station(&_game.station);
-        w->set_catalog(&_svc.data);
-        connect(this, &GameScreen::ticked, w, &WokView::tick, Qt::UniqueConnection);
-    }
-    for (DragController* d : root->findChildren<DragController*>()) d->set_audio(&_svc.audio);
-    QList<IsoStallView*> stalls = root->findChildren<IsoStallView*>();
-    if (auto* v = qobject_cast<IsoStallView*>(root)) stalls << v;
-    for (IsoStallView* v : stalls) {
-        if (auto* iso = dynamic_cast<IsoStall*>(_game.stall.get())) v->set_stall(iso, &_svc.state, &_svc.data);
-        v->set_fonts(_svc.data.heading_font(), _svc.data.body_font());
-        connect(this, &GameScreen::ticked, v, &IsoStallView::tick, Qt::UniqueConnection);
-        connect(this, &GameScreen::language_changed, v, &IsoStallView::refresh, Qt::UniqueConnection);
-        v->set_text_scale(Ease::instance().text_scale());
-        QPointer<IsoStallView> view(v);
-        connect(&Ease::instance(), &Ease::changed, v, [view] {
-            if (view) view->set_text_scale(Ease::instance().text_scale());
-        });
-    }
-}
-
 bool GameScreen::back() {
     const bool stays = _game.back_pressed();
     _clock_reset = true;
@@ -136,23 +132,27 @@ bool GameScreen::back() {
 
 QString GameScreen::bag_text() const { return i18n::qtr("Tas"); }
 
-QList<QObject*> GameScreen::cards() const {
-    QList<QObject*> out;
-    for (const auto& c : _game.cards) out << c.get();
+QVariantList GameScreen::cards() const {
+    QVariantList out;
+    for (const auto& c : _game.cards) out << QVariant::fromValue<QObject*>(c.get());
     return out;
 }
 
-QString GameScreen::icon_url(const QString& id) const {
-    const QString path = _svc.data.icon_path(id.toStdString());
-    if (path.isEmpty() || !QFile::exists(path)) return QString();
-    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
-}
+QString GameScreen::icon_url(const QString& id) const { return _svc.data.icon_url(id.toStdString()); }
 
 Overlay* GameScreen::_find(const QString& name) {
-    for (Overlay* o : {&_game.prep_overlay, &_game.summary_overlay, &_game.pause_overlay, &_game.bag_overlay,
-                       &_game.pasar_panel})
+    for (Overlay* o : _game.overlays())
         if (QString::fromStdString(o->name) == name) return o;
     return nullptr;
+}
+
+QVariantMap GameScreen::overlays() const {
+    if (_overlays_stale) {
+        _overlays.clear();
+        for (const Overlay* o : _game.overlays()) _overlays[QString::fromStdString(o->name)] = _overlay(*o);
+        _overlays_stale = false;
+    }
+    return _overlays;
 }
 
 void GameScreen::activate(const QString& overlay, int action, double value) {
@@ -167,12 +167,6 @@ void GameScreen::release(const QString& overlay, int action, double value) {
 void GameScreen::_sync_ease() {
     Ease::instance().set(_svc.state.text_scale(), _svc.state.colour_safe(), _svc.state.reduce_motion());
 }
-
-double GameScreen::text_scale() const { return _svc.state.text_scale(); }
-bool GameScreen::colour_safe() const { return _svc.state.colour_safe(); }
-bool GameScreen::reduce_motion() const { return _svc.state.reduce_motion(); }
-
-QVariantMap GameScreen::cues() const { return Ease::instance().cues(); }
 
 QVariantMap GameScreen::_entry(const Entry& e) const {
     QVariantMap m;

@@ -1,12 +1,16 @@
 #pragma once
 // GameScreen: the window's side of the game — what the QML views bind to, and the frame driver.
 //
-// It adapts the controller (Main) for the views: the HUD texts, the feedback line, the waiting
-// cards, the cooking station, the overlays as plain trees of entries, and the actions the views
-// report back. It also owns time: one frame driver on the window's per-frame signal turns the
-// elapsed time into Main::_process(delta), and never lets a gap (a pause, the app in the
-// background) arrive as one huge frame. A test can take the clock into its own hands
-// (set_stepped): the window then only draws, and the day moves only by frame(delta).
+// It adapts the controller (Main, or a screen built on it) for the views: the HUD texts, the
+// feedback line, the waiting cards, the station's panel, the stall picture and the quest panel the
+// screen installed, the overlays the screen lists as plain trees of entries, and the actions the
+// views report back. It names no concrete screen: what it hands over is whatever the controller
+// holds, and each view binds to the typed property it draws. It also owns time: one frame driver
+// on the window's per-frame signal turns the elapsed time into Main::_process(delta), and never
+// lets a gap (a pause, the app in the background) arrive as one huge frame. It asks for frames
+// only while the day runs; the other screens are drawn when they change, and no time passes on
+// them. A test can take the clock into its own hands (set_stepped): the window then only draws,
+// and the day moves only by frame(delta).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,9 +19,10 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include "game/cooking_station.h"
-#include "game/iso_stall.h"
 #include "game/main.h"
+#include "game/quest_list.h"
+#include "game/stall_picture.h"
+#include "game/station_panel.h"
 
 struct Services;
 
@@ -35,21 +40,13 @@ class GameScreen : public QObject {
     Q_PROPERTY(bool in_service READ in_service NOTIFY phase_changed)
     Q_PROPERTY(bool paused READ paused NOTIFY overlays_changed)
     Q_PROPERTY(QString bag_text READ bag_text NOTIFY language_changed)
-    // overlays and panels, as entry trees
-    Q_PROPERTY(QVariantMap prep READ prep NOTIFY overlays_changed)
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY overlays_changed)
-    Q_PROPERTY(QVariantMap pause_menu READ pause_menu NOTIFY overlays_changed)
-    Q_PROPERTY(QVariantMap bag READ bag NOTIFY overlays_changed)
-    Q_PROPERTY(QVariantMap pasar READ pasar NOTIFY overlays_changed)
+    // the screen's overlays and panels as entry trees, by name ("prep", "pasar", ...)
+    Q_PROPERTY(QVariantMap overlays READ overlays NOTIFY overlays_changed)
     // the live parts of the service screen
-    Q_PROPERTY(QList<QObject*> cards READ cards NOTIFY cards_changed)
-    Q_PROPERTY(CookingStation* station READ station CONSTANT)
-    Q_PROPERTY(QObject* quest_list READ quest_list CONSTANT)
-    // ease of play: text size, colour-safe cues (with their colours), reduced motion
-    Q_PROPERTY(double text_scale READ text_scale NOTIFY accessibility_changed)
-    Q_PROPERTY(bool colour_safe READ colour_safe NOTIFY accessibility_changed)
-    Q_PROPERTY(bool reduce_motion READ reduce_motion NOTIFY accessibility_changed)
-    Q_PROPERTY(QVariantMap cues READ cues NOTIFY accessibility_changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY cards_changed)  // CustomerCard objects, left to right
+    Q_PROPERTY(StationPanel* station READ station CONSTANT)
+    Q_PROPERTY(StallPicture* stall READ stall NOTIFY stall_changed)
+    Q_PROPERTY(QuestList* quests READ quests CONSTANT)
     // fonts
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
     Q_PROPERTY(QString body_family READ body_family CONSTANT)
@@ -69,18 +66,11 @@ public:
     bool in_service() const { return _game.phase == Main::Phase::SERVICE; }
     bool paused() const { return _game.paused; }
     QString bag_text() const;
-    QVariantMap prep() const { return _overlay(_game.prep_overlay); }
-    QVariantMap summary() const { return _overlay(_game.summary_overlay); }
-    QVariantMap pause_menu() const { return _overlay(_game.pause_overlay); }
-    QVariantMap bag() const { return _overlay(_game.bag_overlay); }
-    QVariantMap pasar() const { return _overlay(_game.pasar_panel); }
-    QList<QObject*> cards() const;
-    CookingStation* station() const { return &_game.station; }
-    QObject* quest_list() const { return _quest_list; }
-    double text_scale() const;
-    bool colour_safe() const;
-    bool reduce_motion() const;
-    QVariantMap cues() const;  // zones, patience (lists of three), good, bad
+    QVariantMap overlays() const;
+    QVariantList cards() const;
+    StationPanel* station() const { return _game.panel.get(); }
+    StallPicture* stall() const { return _game.stall.get(); }
+    QuestList* quests() const { return &_game.quests; }
     QString heading_family() const { return _heading; }
     QString body_family() const { return _body; }
 
@@ -91,16 +81,15 @@ public:
     Q_INVOKABLE void open_bag() { _game._show_bag(); }
     Q_INVOKABLE bool back();  // the back button; false when the app is quitting
     Q_INVOKABLE QString icon_url(const QString& id) const;
-    // Wires the drawn views found under root (the wok, the stall picture) to the game and its frames.
-    Q_INVOKABLE void bind_views(QObject* root);
 
     // One frame, for tests and the simulator-like drivers; the window calls it by itself.
     void frame(double delta);
     // Stepped: the window's frames no longer move the day; only frame(delta) does. Tests that
     // drive a real window turn it on, so that a slow machine replays the same game.
-    void set_stepped(bool on) { _stepped = on; }
+    void set_stepped(bool on);
     bool stepped() const { return _stepped; }
-    void set_quest_list(QObject* q) { _quest_list = q; }
+    // A service day that is not paused: the window draws every frame.
+    bool running() const;
     Main& game() { return _game; }
 
 signals:
@@ -109,9 +98,11 @@ signals:
     void phase_changed();
     void overlays_changed();
     void cards_changed();
+    void stall_changed();
     void language_changed();
     void accessibility_changed();
-    // Every frame the game runs (not while paused): the views advance their animations.
+    // Every frame the game runs (not while paused): the views advance their animations. Outside a
+    // running day no time passes: delta is 0 and the views only catch up with what changed.
     void ticked(double delta);
 
 protected:
@@ -130,6 +121,7 @@ private:
     QElapsedTimer _clock;
     bool _clock_reset = true;  // the next frame starts the clock instead of measuring a gap
     bool _stepped = false;     // the day moves only by frame(delta), never by the window
-    QObject* _quest_list = nullptr;
+    mutable QVariantMap _overlays;       // made again after a change, at the next read
+    mutable bool _overlays_stale = true;
     QString _heading, _body;
 };

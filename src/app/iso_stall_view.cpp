@@ -11,26 +11,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "paint_kit.h"
 #include "services/data.h"
 #include "services/game_state.h"
 #include "services/i18n.h"
 
+using namespace paint_kit;
+
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
-
-// colours
-QColor shade(const QColor& c, double f) {  // darker by (1 - f)
-    return QColor::fromRgbF(float(c.redF() * f), float(c.greenF() * f), float(c.blueF() * f), c.alphaF());
-}
-QColor tint(const QColor& c, double f) {  // toward white by f
-    return QColor::fromRgbF(float(c.redF() + (1 - c.redF()) * f), float(c.greenF() + (1 - c.greenF()) * f),
-                            float(c.blueF() + (1 - c.blueF()) * f), c.alphaF());
-}
-QColor with_alpha(QColor c, int a) {
-    c.setAlpha(a);
-    return c;
-}
 
 struct TierLook {
     QColor sky, floor_a, floor_b;
@@ -62,10 +50,6 @@ const QColor POLE_GREY("#9e9e9e");
 const QColor WOK_DARK("#263238");
 const QColor COOKING_FILL("#ffb74d");
 const QColor READY_FILL("#e65100");
-const QColor PATIENCE_OK("#66bb6a");
-const QColor PATIENCE_LOW("#e53935");
-const QColor TEXT_COLOUR("#fff3e0");
-const QColor GOOD_COLOUR("#a5d6a7");
 const QColor VIRAL_PINK("#ff4081");
 
 // A small repeatable generator for the stars and the skyline, so the layer is the same every time.
@@ -96,6 +80,21 @@ void IsoStallView::set_stall(IsoStall* stall, const GameState* state, const Data
     refresh();
 }
 
+void IsoStallView::set_picture(StallPicture* picture) {
+    if (_picture == picture) return;
+    if (_picture) disconnect(_picture, nullptr, this, nullptr);
+    _picture = picture;
+    auto* iso = dynamic_cast<IsoStall*>(picture);
+    if (iso) {
+        connect(picture, &QObject::destroyed, this, [this] { set_stall(nullptr, nullptr, nullptr); });
+        set_stall(iso, &iso->game(), &iso->catalog());
+        set_fonts(iso->catalog().heading_font(), iso->catalog().body_font());
+    } else {
+        set_stall(nullptr, nullptr, nullptr);
+    }
+    emit stall_changed();
+}
+
 void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
     _heading_font = heading;
     _body_font = body;
@@ -103,9 +102,10 @@ void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
     refresh();
 }
 
-void IsoStallView::tick(double) {
-    if (!_stall) return;
-    if (_stall->revision() != _shown_revision || _stall->needs_redraw()) {
+void IsoStallView::tick(double delta) {
+    if (!_stall || !isVisible()) return;  // shown again, the item repaints by itself
+    // the stall moves on by itself only while time passes
+    if (_stall->revision() != _shown_revision || (delta > 0.0 && _stall->needs_redraw())) {
         _shown_revision = _stall->revision();
         update();
     }
@@ -179,6 +179,7 @@ int IsoStallView::_tier() const { return _state ? _state->tier : 1; }
 void IsoStallView::set_text_scale(double scale) {
     if (!(scale > 0) || scale == _text_scale) return;
     _text_scale = scale;
+    emit text_scale_changed();
     refresh();
 }
 
@@ -196,23 +197,12 @@ void IsoStallView::_poly(QPainter& p, const std::vector<QPointF>& pts, const QCo
     p.drawPolygon(pts.data(), int(pts.size()));
 }
 
-void IsoStallView::_ellipse(QPainter& p, QPointF c, double rx, double ry, const QColor& col) const {
-    QPointF pts[20];
-    for (int i = 0; i < 20; ++i) {
-        const double a = 2 * PI * i / 20;
-        pts[i] = c + QPointF(std::cos(a) * rx, std::sin(a) * ry);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawPolygon(pts, 20);
-}
-
 // A box of footprint (x, y, w, d) standing at height z, h high: front, right side, then top.
 void IsoStallView::_box(QPainter& p, double x, double y, double w, double d, double z, double h,
                         const QColor& c) const {
     _poly(p, {_pt(x, y + d, z), _pt(x + w, y + d, z), _pt(x + w, y + d, z + h), _pt(x, y + d, z + h)}, shade(c, 0.8));
     _poly(p, {_pt(x + w, y, z), _pt(x + w, y + d, z), _pt(x + w, y + d, z + h), _pt(x + w, y, z + h)}, shade(c, 0.6));
-    _poly(p, {_pt(x, y, z + h), _pt(x + w, y, z + h), _pt(x + w, y + d, z + h), _pt(x, y + d, z + h)}, tint(c, 0.15));
+    _poly(p, {_pt(x, y, z + h), _pt(x + w, y, z + h), _pt(x + w, y + d, z + h), _pt(x, y + d, z + h)}, lighten(c, 0.15));
 }
 
 void IsoStallView::_pole(QPainter& p, double x, double y, double h, double z0) const {
@@ -225,40 +215,40 @@ void IsoStallView::_figure(QPainter& p, double x, double y, const Figure& f, dou
     const QPointF feet = _pt(x, y);
     const double k = f.height;
     auto at = [&](double dx, double z) { return feet + QPointF(_u(dx * k), -_u((z + lift) * k)); };
-    _ellipse(p, feet, _u(14 * k), _u(6 * k), QColor(0, 0, 0, 70));
+    fill_ellipse(p, feet, _u(14 * k), _u(6 * k), QColor(0, 0, 0, 70));
     // legs
     p.setPen(QPen(f.legs, _u(5.5 * k), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(at(-4, 2), at(-4, 22));
     p.drawLine(at(4, 2), at(4, 22));
     // body with a darker belt line
-    _ellipse(p, at(0, 34), _u(12 * k), _u(16 * k), f.body);
-    _ellipse(p, at(0, 38), _u(8 * k), _u(9 * k), tint(f.body, 0.12));
+    fill_ellipse(p, at(0, 34), _u(12 * k), _u(16 * k), f.body);
+    fill_ellipse(p, at(0, 38), _u(8 * k), _u(9 * k), lighten(f.body, 0.12));
     // head
     if (f.hijab) {
-        _ellipse(p, at(0, 47), _u(14 * k), _u(8 * k), f.hat);  // the drape over the shoulders
-        _ellipse(p, at(0, 57), _u(12 * k), _u(12.5 * k), f.hat);
-        _ellipse(p, at(0, 55.5), _u(7.5 * k), _u(8 * k), SKIN_COLOUR);
+        fill_ellipse(p, at(0, 47), _u(14 * k), _u(8 * k), f.hat);  // the drape over the shoulders
+        fill_ellipse(p, at(0, 57), _u(12 * k), _u(12.5 * k), f.hat);
+        fill_ellipse(p, at(0, 55.5), _u(7.5 * k), _u(8 * k), SKIN_COLOUR);
     } else {
-        _ellipse(p, at(0, 57), _u(10 * k), _u(10 * k), SKIN_COLOUR);
+        fill_ellipse(p, at(0, 57), _u(10 * k), _u(10 * k), SKIN_COLOUR);
     }
     if (f.hair) {
-        _ellipse(p, at(0, 59), _u(10.5 * k), _u(9.5 * k), QColor("#3e2723"));
+        fill_ellipse(p, at(0, 59), _u(10.5 * k), _u(9.5 * k), QColor("#3e2723"));
     } else {
         // a face: two eyes and rosy cheeks
         const QColor eye("#3e2723");
-        _ellipse(p, at(-3.6, 57), _u(1.5 * k), _u(1.8 * k), eye);
-        _ellipse(p, at(3.6, 57), _u(1.5 * k), _u(1.8 * k), eye);
-        _ellipse(p, at(-6, 53.5), _u(2 * k), _u(1.3 * k), QColor(239, 108, 0, 90));
-        _ellipse(p, at(6, 53.5), _u(2 * k), _u(1.3 * k), QColor(239, 108, 0, 90));
+        fill_ellipse(p, at(-3.6, 57), _u(1.5 * k), _u(1.8 * k), eye);
+        fill_ellipse(p, at(3.6, 57), _u(1.5 * k), _u(1.8 * k), eye);
+        fill_ellipse(p, at(-6, 53.5), _u(2 * k), _u(1.3 * k), QColor(239, 108, 0, 90));
+        fill_ellipse(p, at(6, 53.5), _u(2 * k), _u(1.3 * k), QColor(239, 108, 0, 90));
     }
     if (f.cap) {
-        _ellipse(p, at(0, 63), _u(10.5 * k), _u(6 * k), f.hat);
-        _ellipse(p, at(4, 61), _u(9 * k), _u(3 * k), shade(f.hat, 0.8));  // the brim
+        fill_ellipse(p, at(0, 63), _u(10.5 * k), _u(6 * k), f.hat);
+        fill_ellipse(p, at(4, 61), _u(9 * k), _u(3 * k), shade(f.hat, 0.8));  // the brim
     } else if (f.helmet) {
-        _ellipse(p, at(0, 61), _u(12 * k), _u(9.5 * k), f.hat);
-        _ellipse(p, at(0, 58), _u(9 * k), _u(2.6 * k), QColor(255, 255, 255, 110));  // the visor
+        fill_ellipse(p, at(0, 61), _u(12 * k), _u(9.5 * k), f.hat);
+        fill_ellipse(p, at(0, 58), _u(9 * k), _u(2.6 * k), QColor(255, 255, 255, 110));  // the visor
     } else if (f.hat.alpha() > 0 && !f.hijab) {
-        _ellipse(p, at(0, 64), _u(11 * k), _u(4 * k), f.hat);
+        fill_ellipse(p, at(0, 64), _u(11 * k), _u(4 * k), f.hat);
     }
 }
 
@@ -329,6 +319,7 @@ void IsoStallView::_ensure_background(QSizeF size, qreal dpr) {
     _background_dpr = dpr;
     _background_tier = tier;
     QPainter bp(&_background);
+    draw_in_points(bp);
     bp.setRenderHint(QPainter::Antialiasing, true);
     bp.setRenderHint(QPainter::TextAntialiasing, true);
     _draw_background(bp, size);
@@ -346,16 +337,16 @@ void IsoStallView::_draw_background(QPainter& p, QSizeF size) {
     for (int i = 0; i < 46; ++i) {
         const QPointF s(rng.next() * W, rng.next() * horizon * 0.8);
         const double r = 0.6 + rng.next() * 1.2;
-        _ellipse(p, s, r, r, QColor(255, 248, 225, int(70 + rng.next() * 140)));
+        fill_ellipse(p, s, r, r, QColor(255, 248, 225, int(70 + rng.next() * 140)));
     }
     const QPointF moon(W * 0.91, H * 0.32);  // low on the right, clear of the title and "VIRAL!"
     const double mr = std::max(6.0, H * 0.045);
-    _ellipse(p, moon, mr * 1.9, mr * 1.9, QColor(255, 245, 200, 18));
-    _ellipse(p, moon, mr, mr, QColor("#fff8e1"));
-    _ellipse(p, moon + QPointF(mr * 0.45, -mr * 0.2), mr * 0.85, mr * 0.85, look.sky);
+    fill_ellipse(p, moon, mr * 1.9, mr * 1.9, QColor(255, 245, 200, 18));
+    fill_ellipse(p, moon, mr, mr, QColor("#fff8e1"));
+    fill_ellipse(p, moon + QPointF(mr * 0.45, -mr * 0.2), mr * 0.85, mr * 0.85, look.sky);
 
     // the city behind: a row of blocks with a few lit windows
-    const QColor block = tint(look.sky, 0.08);
+    const QColor block = lighten(look.sky, 0.08);
     const QColor lit(255, 213, 79, 150);
     double bx = -10;
     while (bx < W) {
@@ -399,7 +390,7 @@ void IsoStallView::_draw_back_wall(QPainter& p) {
     } else {
         for (double x = 0.5; x < W; x += 0.5) p.drawLine(_pt(x, 0, 0), _pt(x, 0, 30));
     }
-    _poly(p, {_pt(0, -0.15, top), _pt(W, -0.15, top), _pt(W, 0, top), _pt(0, 0, top)}, tint(wall, 0.25));
+    _poly(p, {_pt(0, -0.15, top), _pt(W, -0.15, top), _pt(W, 0, top), _pt(0, 0, top)}, lighten(wall, 0.25));
     _poly(p, {_pt(W, -0.15, 0), _pt(W, 0, 0), _pt(W, 0, top), _pt(W, -0.15, top)}, shade(wall, 0.6));
     if (tier == 5) {  // a gold rail
         p.setPen(QPen(QColor("#ffca28"), std::max(1.5, _u(2.5))));
@@ -470,8 +461,8 @@ void IsoStallView::_draw_wall_bulbs(QPainter& p) {
     p.drawPolyline(wire.data(), int(wire.size()));
     for (int i = 0; i < 9; ++i) {
         const QPointF c = _pt(x0 + (x1 - x0) * i / 8, 0.03, z - 4);
-        _ellipse(p, c, _u(10), _u(10), QColor(255, 238, 88, 45));
-        _ellipse(p, c, _u(3.8), _u(4.5), QColor("#ffee58"));
+        fill_ellipse(p, c, _u(10), _u(10), QColor(255, 238, 88, 45));
+        fill_ellipse(p, c, _u(3.8), _u(4.5), QColor("#ffee58"));
     }
 }
 
@@ -504,7 +495,7 @@ void IsoStallView::_draw_behind_counter(QPainter& p) {
         // a chef's hat
         const QPointF top = _pt(helper.x(), helper.y(), 66);
         p.fillRect(QRectF(top.x() - _u(7), top.y() - _u(10), _u(14), _u(10)), QColor("#ffffff"));
-        _ellipse(p, top + QPointF(0, -_u(11)), _u(10), _u(6), QColor("#ffffff"));
+        fill_ellipse(p, top + QPointF(0, -_u(11)), _u(10), _u(6), QColor("#ffffff"));
     };
     if (helper_first) draw_helper();
     if (seller_behind) _draw_seller(p);
@@ -534,7 +525,7 @@ void IsoStallView::_draw_cart(QPainter& p) {
     // (at the left end, so the seller's face shows over the counter)
     _box(p, 2.05, 1.05, 0.42, 0.4, top, 22, QColor(187, 222, 251, 150));
     for (int i = 0; i < 2; ++i)
-        _ellipse(p, _pt(2.17 + i * 0.2, 1.3, top + 8), _u(5), _u(3.5), i == 1 ? QColor("#fff59d") : QColor("#ffcc80"));
+        fill_ellipse(p, _pt(2.17 + i * 0.2, 1.3, top + 8), _u(5), _u(3.5), i == 1 ? QColor("#fff59d") : QColor("#ffcc80"));
     for (double wx : {2.55, 4.45}) {
         _disc_front(p, wx, y1 + 0.02, 16, 16, QColor("#263238"));
         _disc_front(p, wx, y1 + 0.03, 16, 9, QColor("#90a4ae"));
@@ -602,10 +593,10 @@ void IsoStallView::_draw_counter(QPainter& p) {
             _box(p, pot.x() - 0.16, pot.y() - 0.16, 0.32, 0.32, 0, 22, QColor("#d84315"));
             const QPointF c = _pt(pot.x(), pot.y(), 22);
             const QColor leaf("#43a047"), leaf2("#66bb6a");
-            _ellipse(p, c + QPointF(-_u(9), -_u(14)), _u(8), _u(14), leaf);
-            _ellipse(p, c + QPointF(_u(9), -_u(14)), _u(8), _u(14), leaf);
-            _ellipse(p, c + QPointF(0, -_u(24)), _u(9), _u(18), leaf2);
-            _ellipse(p, c + QPointF(-_u(4), -_u(34)), _u(5), _u(10), leaf);
+            fill_ellipse(p, c + QPointF(-_u(9), -_u(14)), _u(8), _u(14), leaf);
+            fill_ellipse(p, c + QPointF(_u(9), -_u(14)), _u(8), _u(14), leaf);
+            fill_ellipse(p, c + QPointF(0, -_u(24)), _u(9), _u(18), leaf2);
+            fill_ellipse(p, c + QPointF(-_u(4), -_u(34)), _u(5), _u(10), leaf);
         }
     }
     _draw_behind_counter(p);
@@ -633,8 +624,8 @@ void IsoStallView::_draw_woks(QPainter& p, double start_x, double start_y, doubl
         const int st = pots[i];
         const double x = start_x + double(i) * 0.9;
         const QPointF base = _pt(x, start_y, top_z);
-        _ellipse(p, base + QPointF(0, -_u(1)), _u(21), _u(10), QColor("#37474f"));
-        _ellipse(p, base + QPointF(0, -_u(2)), _u(15), _u(7), QColor("#212121"));
+        fill_ellipse(p, base + QPointF(0, -_u(1)), _u(21), _u(10), QColor("#37474f"));
+        fill_ellipse(p, base + QPointF(0, -_u(2)), _u(15), _u(7), QColor("#212121"));
         if (st == 1 && fast) {
             for (int k = 0; k < 5; ++k) {
                 const double dx = (k - 2) * 7.0;
@@ -650,21 +641,21 @@ void IsoStallView::_draw_woks(QPainter& p, double start_x, double start_y, doubl
         const QPointF rim = base + QPointF(0, -_u(8));
         p.setPen(QPen(QColor("#4e342e"), std::max(2.0, _u(3.5)), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(rim + QPointF(_u(18), 0), rim + QPointF(_u(31), -_u(4)));
-        _ellipse(p, base + QPointF(0, -_u(4)), _u(17), _u(8), shade(WOK_DARK, 0.8));
-        _ellipse(p, rim, _u(21), _u(9.5), WOK_DARK);
-        _ellipse(p, rim + QPointF(0, -_u(0.8)), _u(18.5), _u(7.8), QColor("#455a64"));
+        fill_ellipse(p, base + QPointF(0, -_u(4)), _u(17), _u(8), shade(WOK_DARK, 0.8));
+        fill_ellipse(p, rim, _u(21), _u(9.5), WOK_DARK);
+        fill_ellipse(p, rim + QPointF(0, -_u(0.8)), _u(18.5), _u(7.8), QColor("#455a64"));
         if (st == 1 || st == 2) {
             const QColor fill = st == 1 ? COOKING_FILL : READY_FILL;
-            _ellipse(p, rim + QPointF(0, _u(0.5)), _u(16), _u(6.5), fill);
+            fill_ellipse(p, rim + QPointF(0, _u(0.5)), _u(16), _u(6.5), fill);
             // bits of the toppings
             const QColor bits[] = {QColor("#fff8e1"), QColor("#d32f2f"), QColor("#fff59d"), QColor("#8d6e63")};
             for (int k = 0; k < 6; ++k) {
                 const double a = k * 1.9 + double(i);
-                _ellipse(p, rim + QPointF(_u(std::cos(a) * 9), _u(0.5 + std::sin(a) * 3.5)), _u(2.4), _u(1.6),
+                fill_ellipse(p, rim + QPointF(_u(std::cos(a) * 9), _u(0.5 + std::sin(a) * 3.5)), _u(2.4), _u(1.6),
                          bits[k % 4]);
             }
         } else {
-            _ellipse(p, rim + QPointF(-_u(5), -_u(1.5)), _u(6), _u(2), QColor(255, 255, 255, 40));  // a shine
+            fill_ellipse(p, rim + QPointF(-_u(5), -_u(1.5)), _u(6), _u(2), QColor(255, 255, 255, 40));  // a shine
         }
         if (st == 1) {
             p.setPen(QPen(QColor(255, 255, 255, 170), std::max(1.2, _u(2.2)), Qt::SolidLine, Qt::RoundCap));
@@ -696,8 +687,8 @@ void IsoStallView::_draw_roof_bulbs(QPainter& p, double x0, double x1, double y,
         const QColor col = i % 2 == 0 ? QColor("#ffeb3b") : QColor("#ff9800");
         const bool lit = int(std::floor(_clock * 3 + i)) % 2 == 0;
         const QPointF c = _pt(x0 + (x1 - x0) * i / 8, y, z);
-        if (lit) _ellipse(p, c, _u(10), _u(10), with_alpha(col, 60));
-        _ellipse(p, c, _u(3.8), _u(4.6), lit ? col : shade(col, 0.45));
+        if (lit) fill_ellipse(p, c, _u(10), _u(10), with_alpha(col, 60 / 255.0));
+        fill_ellipse(p, c, _u(3.8), _u(4.6), lit ? col : shade(col, 0.45));
     }
 }
 
@@ -713,7 +704,7 @@ void IsoStallView::_draw_speaker(QPainter& p) {
         const double t = std::fmod(_clock * 0.6 + k * 0.5, 1.0);
         const QPointF n = _pt(x + w / 2, y + d, h + 10 + t * 40) + QPointF(_u(8 * std::sin(t * 6 + k)), 0);
         const QColor c(255, 224, 130, int(230 * (1 - t)));
-        _ellipse(p, n, _u(3.2), _u(2.4), c);
+        fill_ellipse(p, n, _u(3.2), _u(2.4), c);
         p.setPen(QPen(c, std::max(1.0, _u(1.4))));
         p.drawLine(n + QPointF(_u(3), 0), n + QPointF(_u(3), -_u(10)));
         p.drawLine(n + QPointF(_u(3), -_u(10)), n + QPointF(_u(7), -_u(7)));
@@ -723,11 +714,11 @@ void IsoStallView::_draw_speaker(QPainter& p) {
 void IsoStallView::_draw_fan(QPainter& p) {
     const double x = 7.45, y = 1.8;
     const QPointF foot = _pt(x, y);
-    _ellipse(p, foot, _u(13), _u(6), QColor("#37474f"));
+    fill_ellipse(p, foot, _u(13), _u(6), QColor("#37474f"));
     p.setPen(QPen(QColor("#78909c"), std::max(2.0, _u(3.5)), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(foot, _pt(x, y, 56));
     const QPointF c = _pt(x, y, 68);
-    _ellipse(p, c, _u(17), _u(17), QColor(207, 216, 220, 70));
+    fill_ellipse(p, c, _u(17), _u(17), QColor(207, 216, 220, 70));
     for (int k = 0; k < 3; ++k) {
         const double a = _clock * 10 + k * 2 * PI / 3;
         const QPointF dir(std::cos(a), std::sin(a)), side(-std::sin(a), std::cos(a));
@@ -735,7 +726,7 @@ void IsoStallView::_draw_fan(QPainter& p) {
                   c + dir * _u(14) - side * _u(4), c - side * _u(2.5)},
               QColor("#81d4fa"));
     }
-    _ellipse(p, c, _u(3.5), _u(3.5), QColor("#455a64"));
+    fill_ellipse(p, c, _u(3.5), _u(3.5), QColor("#455a64"));
     p.setPen(QPen(QColor("#cfd8dc"), std::max(1.0, _u(1.5))));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, _u(17), _u(17));
@@ -756,7 +747,7 @@ void IsoStallView::_draw_stools(QPainter& p) {
     // low plastic stools, splayed legs, a hand hole in the seat
     for (auto [pos, col] : {std::pair{QPointF(0.35, 3.35), QColor("#e53935")}, std::pair{QPointF(7.55, 2.75), QColor("#1e88e5")}}) {
         const QPointF b = _pt(pos.x(), pos.y());
-        _ellipse(p, b, _u(16), _u(6.5), QColor(0, 0, 0, 60));
+        fill_ellipse(p, b, _u(16), _u(6.5), QColor(0, 0, 0, 60));
         const QPointF seat = b + QPointF(0, -_u(19));
         _poly(p, {seat + QPointF(-_u(11), 0), seat + QPointF(_u(11), 0), b + QPointF(_u(14), -_u(1)),
                   b + QPointF(_u(8), _u(1.5)), b + QPointF(-_u(8), _u(1.5)), b + QPointF(-_u(14), -_u(1))},
@@ -765,8 +756,8 @@ void IsoStallView::_draw_stools(QPainter& p) {
         _poly(p, {b + QPointF(-_u(6), _u(1.2)), b + QPointF(-_u(4.5), -_u(9)), b + QPointF(0, -_u(11.5)),
                   b + QPointF(_u(4.5), -_u(9)), b + QPointF(_u(6), _u(1.2))},
               shade(col, 0.5));
-        _ellipse(p, seat, _u(12), _u(5.2), tint(col, 0.2));
-        _ellipse(p, seat, _u(4), _u(1.7), shade(col, 0.6));
+        fill_ellipse(p, seat, _u(12), _u(5.2), lighten(col, 0.2));
+        fill_ellipse(p, seat, _u(4), _u(1.7), shade(col, 0.6));
     }
 }
 
@@ -778,13 +769,13 @@ void IsoStallView::_draw_staff(QPainter& p) {
         f.hat = QColor("#d7b56d");
         _figure(p, x, y, f);
         const QPointF b = _pt(x, y);
-        _ellipse(p, b + QPointF(0, -_u(64)), _u(16), _u(4.5), QColor("#c9a55a"));  // a wide straw hat
+        fill_ellipse(p, b + QPointF(0, -_u(64)), _u(16), _u(4.5), QColor("#c9a55a"));  // a wide straw hat
         const QRectF crate(b.x() - _u(13), b.y() - _u(36), _u(26), _u(15));
         p.fillRect(crate, QColor("#a1887f"));
         p.fillRect(QRectF(crate.left(), crate.top() + _u(6), crate.width(), _u(2)), QColor("#6d4c41"));
         const QColor veg[] = {QColor("#43a047"), QColor("#e53935"), QColor("#fdd835"), QColor("#66bb6a")};
         for (int k = 0; k < 4; ++k)
-            _ellipse(p, QPointF(crate.left() + _u(4 + k * 6), crate.top() - _u(1)), _u(3.6), _u(3), veg[k]);
+            fill_ellipse(p, QPointF(crate.left() + _u(4 + k * 6), crate.top() - _u(1)), _u(3.6), _u(3), veg[k]);
     }
     if (_hired("pelayan")) {  // at the right, dressed dark, with a tray
         const double x = 7.05, y = 3.15;
@@ -793,9 +784,9 @@ void IsoStallView::_draw_staff(QPainter& p) {
         f.legs = QColor("#111111");
         _figure(p, x, y, f);
         const QPointF b = _pt(x, y);
-        _ellipse(p, b + QPointF(_u(14), -_u(40)), _u(12), _u(4), QColor("#b0bec5"));
-        _ellipse(p, b + QPointF(_u(14), -_u(44)), _u(6), _u(4), QColor("#ff7043"));
-        _ellipse(p, b + QPointF(0, -_u(38)), _u(4), _u(9), QColor("#eceff1"));  // the white shirt front
+        fill_ellipse(p, b + QPointF(_u(14), -_u(40)), _u(12), _u(4), QColor("#b0bec5"));
+        fill_ellipse(p, b + QPointF(_u(14), -_u(44)), _u(6), _u(4), QColor("#ff7043"));
+        fill_ellipse(p, b + QPointF(0, -_u(38)), _u(4), _u(9), QColor("#eceff1"));  // the white shirt front
     }
 }
 
@@ -817,7 +808,7 @@ void IsoStallView::_draw_market(QPainter& p) {
         const double cy = y0 + 0.1 + k * 0.29;
         _box(p, x0 + 0.1, cy, 0.5, 0.25, 30, 9, QColor("#bcaaa4"));
         for (int j = 0; j < 3; ++j)
-            _ellipse(p, _pt(x0 + 0.22 + j * 0.13, cy + 0.13, 41), _u(4.5), _u(3), crates[k]);
+            fill_ellipse(p, _pt(x0 + 0.22 + j * 0.13, cy + 0.13, 41), _u(4.5), _u(3), crates[k]);
     }
     const double cx0 = x0 - 0.12, cx1 = x1 + 0.05, cy0 = y0 - 0.1, cy1 = y1 + 0.1;
     _pole(p, cx0 + 0.04, cy0 + 0.04, low);
@@ -839,7 +830,8 @@ void IsoStallView::_draw_market(QPainter& p) {
 void IsoStallView::_draw_customers(QPainter& p) {
     const auto& list = _stall->state().customers;
     if (list.empty()) return;
-    const int slot_count = _data ? jsonu::whole_int(_data->tier_info(_tier()), "customer_slots", 3) : 3;
+    const int slot_count = _data ? defaults::read_int(_data->tier_info(_tier()), defaults::CUSTOMER_SLOTS)
+                                 : int(defaults::CUSTOMER_SLOTS.value);
     const double spacing = std::min(1.5, 5.4 / std::max(1, slot_count - 1));
     for (size_t i = 0; i < list.size(); ++i) {
         const double x = 0.8 + double(i) * spacing, y = 4.2;
@@ -859,7 +851,7 @@ void IsoStallView::_draw_customers(QPainter& p) {
         p.setBrush(QColor(0, 0, 0, 170));
         p.drawRoundedRect(bar.adjusted(-_u(1.5), -_u(1.5), _u(1.5), _u(1.5)), _u(3), _u(3));
         if (ratio > 0) {
-            p.setBrush(ratio > 0.3 ? PATIENCE_OK : PATIENCE_LOW);
+            p.setBrush(ratio > 0.3 ? GAUGE_OK : GAUGE_LOW);
             p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * ratio, bar.height()), _u(2), _u(2));
         }
     }
@@ -877,7 +869,7 @@ void IsoStallView::_draw_seller(QPainter& p) {
     _figure(p, s.x(), s.y(), f, lift);
     const QPointF feet = _pt(s.x(), s.y());
     // an apron
-    _ellipse(p, feet + QPointF(0, -_u(29 + lift)), _u(7), _u(9), QColor(255, 255, 255, 215));
+    fill_ellipse(p, feet + QPointF(0, -_u(29 + lift)), _u(7), _u(9), QColor(255, 255, 255, 215));
     if (_stall->carrying()) {
         const QRectF bag(feet.x() + _u(10), feet.y() - _u(34 + lift), _u(13), _u(15));
         p.setPen(QPen(QColor("#2e7d32"), std::max(1.0, _u(2))));
@@ -886,8 +878,8 @@ void IsoStallView::_draw_seller(QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor("#43a047"));
         p.drawRoundedRect(bag, _u(3), _u(3));
-        _ellipse(p, QPointF(bag.left() + _u(4), bag.top()), _u(3), _u(4), QColor("#aed581"));
-        _ellipse(p, QPointF(bag.left() + _u(9), bag.top() + _u(1)), _u(2.5), _u(3), QColor("#e53935"));
+        fill_ellipse(p, QPointF(bag.left() + _u(4), bag.top()), _u(3), _u(4), QColor("#aed581"));
+        fill_ellipse(p, QPointF(bag.left() + _u(9), bag.top() + _u(1)), _u(2.5), _u(3), QColor("#e53935"));
     }
     if (_stall->walk_enabled() && !_stall->at_stove()) {
         const QString who = QString::fromStdString(i18n::tr("Kamu"));
@@ -912,12 +904,6 @@ void IsoStallView::_draw_seller(QPainter& p) {
 void IsoStallView::_draw_texts(QPainter& p, QSizeF size) {
     const double H = size.height(), W = size.width();
     const double px = std::clamp(H * 0.058, 12.0, 28.0);
-    auto shadowed = [&](const QRectF& r, int flags, const QString& t, const QColor& c) {
-        p.setPen(QColor(0, 0, 0, 160));
-        p.drawText(r.translated(1.5, 1.5), flags, t);
-        p.setPen(c);
-        p.drawText(r, flags, t);
-    };
     if (_data) {
         const Json& info = _data->tier_info(_tier());
         const auto name = info.is_object() ? info.find("name") : info.end();
@@ -931,11 +917,11 @@ void IsoStallView::_draw_texts(QPainter& p, QSizeF size) {
         if (need > room) tf.setPixelSize(std::max(1, int(px * std::max(0.75, room / need))));
         p.setFont(tf);
         const QString shown = QFontMetricsF(tf).elidedText(title, Qt::ElideRight, room);
-        shadowed(QRectF(10, 6, room, px * 1.5), Qt::AlignLeft | Qt::AlignVCenter, shown, TEXT_COLOUR);
+        shadowed_text(p, QRectF(10, 6, room, px * 1.5), Qt::AlignLeft | Qt::AlignVCenter, shown, TEXT);
         if (_state && !_state->branches.empty()) {
             p.setFont(_font(false, px * 0.85));
-            shadowed(QRectF(10, 6 + px * 1.35, W * 0.6, px * 1.3), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(i18n::tr_fmt("+%d cabang", int(_state->branches.size()))), GOOD_COLOUR);
+            shadowed_text(p, QRectF(10, 6 + px * 1.35, W * 0.6, px * 1.3), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromStdString(i18n::tr_fmt("+%d cabang", int(_state->branches.size()))), GOOD);
         }
     }
     if (_stall->state().viral) {
@@ -948,7 +934,7 @@ void IsoStallView::_draw_texts(QPainter& p, QSizeF size) {
         p.save();
         p.setOpacity(pulse);
         p.setFont(f);
-        shadowed(r, Qt::AlignCenter, word, VIRAL_PINK);
+        shadowed_text(p, r, Qt::AlignCenter, word, VIRAL_PINK);
         // sparkles round the word
         for (int k = 0; k < 3; ++k) {
             const QPointF c = r.topLeft() + QPointF(r.width() * (0.1 + 0.45 * k), k == 1 ? r.height() : 2);

@@ -8,14 +8,15 @@
 // the bottom left). It draws only when the picture changed: tick() compares the stall's
 // revision with the one last shown and asks for a repaint only then, or while something moves.
 // The sky, the floor and the back wall never move during a day, so they are painted once per
-// size and tier into an image and copied; everything above them is drawn every repaint. On
-// screens of more than two device pixels per pixel the backing texture is capped at twice the
-// item's size (a picture redrawn every frame at ratio 3 would cost nine times the pixels).
+// size and tier into an image and copied; everything above them is drawn every repaint. The
+// backing texture has the pixels the picture is shown with, at most twice its size
+// (CappedPaintedItem).
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include "capped_painted_item.h"
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
@@ -31,20 +32,29 @@ class GameState;
 class IsoStallView : public CappedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    // The picture the screen installed; only the classic IsoStall is drawn, with its own game,
+    // catalog and fonts. Any other picture leaves the view empty.
+    Q_PROPERTY(StallPicture* stall READ stall WRITE set_picture NOTIFY stall_changed)
+    // the text size setting: every text of the picture is this much larger
+    Q_PROPERTY(double text_scale READ text_scale WRITE set_text_scale NOTIFY text_scale_changed)
 
 public:
     explicit IsoStallView(QQuickItem* parent = nullptr);
+
+    StallPicture* stall() const { return _picture; }
+    void set_picture(StallPicture* picture);
 
     // What to draw: the stall's state and walk, the game (tier, upgrades, staff, branches, the
     // seller's gender) and the catalog (tier names, customer slots). Any may be null: nothing
     // is drawn but the background.
     void set_stall(IsoStall* stall, const GameState* state, const Data* data);
     void set_fonts(const QFont& heading, const QFont& body);
-    // The text size setting: every text of the picture is this much larger.
+    double text_scale() const { return _text_scale; }
     void set_text_scale(double scale);
 
     // The frame driver calls this every frame (after the stall's own update); it asks for a
-    // repaint when the stall's revision moved on or the stall is animating.
+    // repaint when the stall's revision moved on, or when time passed and the stall is animating;
+    // never while the view is hidden.
     Q_INVOKABLE void tick(double delta);
     // Draw again on the next frame whatever happened (the language or the game changed).
     Q_INVOKABLE void refresh();
@@ -62,6 +72,9 @@ public:
     int paints() const { return _paints; }  // repaints done so far
     int background_builds() const { return _background_builds; }  // times the static layer was painted
 
+signals:
+    void stall_changed();
+    void text_scale_changed();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -103,7 +116,6 @@ private:
     QPointF _pt(double x, double y, double z = 0) const { return _proj.to_screen(x, y, z); }
     double _u(double units) const { return units * _proj.scale; }  // drawing units to pixels
     void _poly(QPainter& p, const std::vector<QPointF>& pts, const QColor& c) const;
-    void _ellipse(QPainter& p, QPointF c, double rx, double ry, const QColor& col) const;
     void _box(QPainter& p, double x, double y, double w, double d, double z, double h, const QColor& c) const;
     void _pole(QPainter& p, double x, double y, double h, double z0 = 0) const;
     void _disc_front(QPainter& p, double cx, double y, double cz, double r, const QColor& c) const;  // upright, along x
@@ -129,6 +141,7 @@ private:
     bool _hired(const char* staff) const;
     int _tier() const;
 
+    QPointer<StallPicture> _picture;
     IsoStall* _stall = nullptr;
     const GameState* _state = nullptr;
     const Data* _data = nullptr;

@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "services/services.h"
 
@@ -38,10 +37,29 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMBAROKA_VERSION));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/lumbaroka.png")));
 
+    // --data DIR: the catalog from a folder of one's own instead of the built-in one.
+    QString catalog_dir;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == QStringLiteral("--data")) catalog_dir = args[++i];
+
     // The services come after the application: the sound service looks for a display.
-    Services svc;
+    Services svc(QStringLiteral(":/"), catalog_dir);
+    if (!svc.data.catalog_refused().isEmpty())
+        std::fprintf(stderr, "lumbaroka: cannot use the catalog in %s (%s); using the built-in catalog\n",
+                     catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());
     Main game(svc);
     game.start();
+    // LUMBAROKA_OPEN=hub|paused_day: open on the hub (on a fresh save the seller is chosen and the
+    // tutorial skipped) or on day one's service, paused; bench/idle.sh measures the idle screens.
+    if (const QString open = qEnvironmentVariable("LUMBAROKA_OPEN"); open == "hub" || open == "paused_day") {
+        if (!game._at_prep_home) game._choose_gender("f");  // the seller choice of a fresh save
+        if (!game._at_prep_home) game._finish_tutorial();
+        if (open == "paused_day") {
+            game._start_day();
+            game._pause();
+        }
+    }
 
     // The automatic save when the app goes to the background (outside a service day).
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&svc](Qt::ApplicationState s) {
@@ -49,8 +67,6 @@ int main(int argc, char* argv[]) {
     });
 
     GameScreen screen(svc, game);
-    QuestList quests(svc);
-    screen.set_quest_list(&quests);
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&screen)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));

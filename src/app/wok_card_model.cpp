@@ -8,15 +8,27 @@
 
 WokCardModel::WokCardModel(QObject* parent) : QObject(parent) {}
 
+WokCardModel::~WokCardModel() { _unsubscribe(); }
+
+void WokCardModel::_unsubscribe() {
+    if (_station && _frame_handle) _station->updated.unsubscribe(_frame_handle);
+    _frame_handle = 0;
+}
+
 QObject* WokCardModel::station() const { return _station.data(); }
 
 void WokCardModel::set_station(QObject* s) {
     auto* station = qobject_cast<CookingStation*>(s);
     if (_station == station) return;
+    _unsubscribe();
     if (_station) disconnect(_station, nullptr, this, nullptr);
     _station = station;
-    // names and woks may change with any refresh (a new day, a change of language)
-    if (_station) connect(_station, &CookingStation::refreshed, this, [this] { _dirty = true; sync(); });
+    if (_station) {
+        // names and woks may change with any refresh (a new day, a change of language)
+        connect(_station, &CookingStation::changed, this, [this] { _dirty = true; sync(); });
+        // the wok cooks every frame of the day; the card follows it
+        _frame_handle = _station->updated.subscribe([this](double) { sync(); });
+    }
     _dirty = true;
     emit station_changed();
     sync();

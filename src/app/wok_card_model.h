@@ -5,9 +5,10 @@
 // small model reads them for the wok at `wok_index` of the station and turns them into properties
 // with change signals. It holds no pointer to the wok: the station rebuilds its woks every day, so
 // every read and every button press looks the wok up by its place again, and a card whose wok is
-// gone shows an empty, disabled card. `sync()` is called once a frame by the card; it re-reads the
-// texts only when the wok's state, warning, selection or the station's names changed, and the
-// doneness on its own, so a frame costs a few comparisons.
+// gone shows an empty, disabled card. `sync()` runs on every frame of the station (its updated
+// event) and after every change the station reports; it re-reads the texts only when the wok's
+// state, warning, selection or the station's names changed, and the doneness on its own, so a
+// frame costs a few comparisons, and a still screen nothing.
 
 #include <QObject>
 #include <QPointer>
@@ -45,13 +46,14 @@ class WokCardModel : public QObject {
 
 public:
     explicit WokCardModel(QObject* parent = nullptr);
+    ~WokCardModel() override;
 
     QObject* station() const;
     void set_station(QObject* s);
     int wok_index() const { return _index; }
     void set_wok_index(int i);
 
-    // one frame: re-read the wok
+    // re-read the wok
     Q_INVOKABLE void sync();
     // the card's input, passed to the wok
     Q_INVOKABLE void press_main();
@@ -82,7 +84,10 @@ private:
     void _read_texts(const Wajan* w);
     std::map<std::string, std::string> _names() const;
 
+    void _unsubscribe();
+
     QPointer<CookingStation> _station;
+    int _frame_handle = 0;  // on the station's updated event
     int _index = 0;
     bool _dirty = true;  // the texts must be read again (new station, place or names)
 

@@ -1,7 +1,6 @@
 #include "wok_view.h"
 
 #include <QFile>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -9,64 +8,20 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QRadialGradient>
-#include <QTextLayout>
 #include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
 
+#include "paint_kit.h"
 #include "services/data.h"
 #include "services/i18n.h"
 
+using namespace paint_kit;
+
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double TAU = 2.0 * PI;
 constexpr double GOLDEN_ANGLE = 2.39996322972865332;
-
-double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
-double smoothstep(double t) {
-    t = clamp(t, 0.0, 1.0);
-    return t * t * (3.0 - 2.0 * t);
-}
-
-QColor mix(const QColor& a, const QColor& b, double t) {
-    t = clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-// The colour with its red, green and blue cut by the fraction f (0.25: a quarter darker).
-QColor darken(const QColor& c, double f) { return mix(c, QColor(0, 0, 0, c.alpha()), f); }
-QColor lighten(const QColor& c, double f) { return mix(c, QColor(255, 255, 255, c.alpha()), f); }
-QColor alpha(QColor c, double a) {
-    c.setAlphaF(float(clamp(a, 0.0, 1.0)));
-    return c;
-}
-
-// Ellipses are polygons of 28 points, more for a big one, so that no corner ever shows (at most a
-// third of a pixel off the true curve); elliptical arcs are polylines with one segment per 1/64
-// turn, at least four.
-QPolygonF ellipse(QPointF c, double rx, double ry, int n = 28) {
-    const double r = std::max(rx, ry);
-    if (r > 20.0) n = std::max(n, int(std::ceil(PI / std::acos(1.0 - 0.35 / r))));
-    QPolygonF poly;
-    poly.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const double a = TAU * i / n;
-        poly << QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
-    }
-    return poly;
-}
-QPolygonF arc(QPointF c, double rx, double ry, double from, double span) {
-    const int n = std::max(4, int(std::ceil(std::abs(span) / TAU * 64.0)));
-    QPolygonF poly;
-    poly.reserve(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double a = from + span * i / n;
-        poly << QPointF(c.x() + rx * std::cos(a), c.y() + ry * std::sin(a));
-    }
-    return poly;
-}
 
 // A stable hash of a text (FNV-1a), to place a topping's pieces the same way every frame.
 uint32_t hash_text(const std::string& s) {
@@ -88,21 +43,6 @@ double hash01(uint32_t seed, uint32_t n) {
     return double(x) / 4294967296.0;
 }
 
-void text_outlined(QPainter& p, const QFont& font, const QStringList& lines, QPointF origin, double line_h,
-                     double outline, const QColor& dark, const QColor& color) {
-    p.setFont(font);
-    if (dark.alpha() > 0) {
-        p.setPen(dark);
-        for (int d = 0; d < 8; ++d) {
-            const double a = TAU * d / 8.0;
-            const QPointF off(outline * std::cos(a), outline * std::sin(a));
-            for (int i = 0; i < lines.size(); ++i) p.drawText(origin + off + QPointF(0, i * line_h), lines[i]);
-        }
-    }
-    p.setPen(color);
-    for (int i = 0; i < lines.size(); ++i) p.drawText(origin + QPointF(0, i * line_h), lines[i]);
-}
-
 QPointF rotate(QPointF u, double a) {
     const double cs = std::cos(a), sn = std::sin(a);
     return {u.x() * cs - u.y() * sn, u.x() * sn + u.y() * cs};
@@ -110,11 +50,6 @@ QPointF rotate(QPointF u, double a) {
 
 const QColor BACKGROUND_TOP(0x24, 0x15, 0x10);
 const QColor BACKGROUND_BOTTOM(0x12, 0x0b, 0x09);
-const QColor TITLE_COLOR(0xff, 0xcc, 0x80);
-const QColor HINT_COLOR(0xff, 0xf3, 0xe0);
-const QColor HINT_WARN(0xff, 0x8a, 0x80);
-const QColor GAUGE_OK(0x66, 0xbb, 0x6a);
-const QColor GAUGE_LOW(0xe5, 0x39, 0x35);
 const QColor HOVER_GOLD(0xff, 0xd5, 0x4f);
 const QColor SPLASH_MIX(0xff, 0x8a, 0x65);
 const QColor CRACKER_PALE(0xf7, 0xdf, 0xa8);
@@ -138,6 +73,13 @@ struct WokView::Frame {
     double rot = 0.0;     // radians the contents are turned by
     double amount = 0.0;  // broth amount of the style
     QColor broth;
+    QColor surface;       // the top of the contents: the broth, or the darker dry layer
+
+    // a unit point of the contents (fractions of the radii), turned with them
+    QPointF at(QPointF u) const {
+        const QPointF r = rotate(u, rot);
+        return {g.c.x() + r.x() * g.rx, g.c.y() + r.y() * g.ry};
+    }
 };
 
 double WokView::broth_amount(const std::string& style) {
@@ -188,6 +130,7 @@ void WokView::set_station(CookingStation* s) {
     if (_station == s) return;
     _unsubscribe();
     _station = s;
+    if (s && !_data) set_catalog(&s->catalog());  // the station's own catalog, unless one was given
     if (s) {
         _drop_handle = s->drop.subscribe([this](const CookingStation::Drop& d) { _on_drop(d); });
         connect(s, &QObject::destroyed, this, [this] { _drop_handle = 0; }, Qt::DirectConnection);
@@ -301,54 +244,43 @@ void WokView::tick(double delta) {
         b.t += 1.8 * delta;
         return b.t >= 1.0;
     });
-    update();
+    // Everything drawn moves with the time (the rim's highlight too); a frame in which no time
+    // passed, or one the player cannot see, paints nothing.
+    if (delta > 0.0 && isVisible()) update();
 }
 
 // ---- the stir gesture
 
-double WokView::_angle(QPointF p) const {
+StirGesture::Rim WokView::_rim() const {
     const Geometry g = geometry();
-    if (g.rx <= 0.0) return 0.0;
-    return std::atan2((p.y() - g.c.y()) / g.ry, (p.x() - g.c.x()) / g.rx);
+    return {g.c, g.rx, g.ry};
 }
 
-bool WokView::_stir_press(QPointF p) {
-    const Geometry g = geometry();
-    if (g.rx <= 0.0) return false;
-    const double dx = (p.x() - g.c.x()) / (1.15 * g.rx);
-    const double dy = (p.y() - g.c.y()) / (1.15 * g.ry);
-    if (dx * dx + dy * dy > 1.0) return false;  // outside 1.15 times the rim: no stirring
-    _last_angle = _angle(p);
-    if (!_stirring) {
-        _stirring = true;
-        emit stirring_changed();
-    }
+bool WokView::_finger_stirs() const { return _stir.active() && _stir.pointer() != StirGesture::MOUSE; }
+
+bool WokView::_stir_press(QPointF p, int pointer) {
+    const bool was = _stir.active();
+    if (!_stir.press(p, _rim(), pointer)) return false;
+    if (!was) emit stirring_changed();
     return true;
 }
 
 void WokView::_stir_move(QPointF p) {
-    if (!_stirring) return;
-    const double a = _angle(p);
-    double d = std::fmod(a - _last_angle + PI, TAU);  // wrapped into [-pi, pi)
-    if (d < 0.0) d += TAU;
-    d -= PI;
-    _last_angle = a;
-    if (d != 0.0 && _station) _station->stir_active(std::abs(d) / TAU);
+    const double turns = _stir.move(p, _rim());
+    if (turns != 0.0 && _station) _station->stir_active(turns);
 }
 
 void WokView::_stir_end() {
-    _touch_id = -1;
-    if (_stirring) {
-        _stirring = false;
-        emit stirring_changed();
-    }
+    if (!_stir.active()) return;
+    _stir.end();
+    emit stirring_changed();
 }
 
 void WokView::mousePressEvent(QMouseEvent* e) {
     // Mouse events made up from touches never reach here (the view takes touches itself);
     // a press while a finger stirs is not ours either.
-    if (e->button() != Qt::LeftButton || _touch_id >= 0 || e->source() == Qt::MouseEventSynthesizedByQt ||
-        !_stir_press(e->position())) {
+    if (e->button() != Qt::LeftButton || _finger_stirs() || e->source() == Qt::MouseEventSynthesizedByQt ||
+        !_stir_press(e->position(), StirGesture::MOUSE)) {
         e->ignore();
         return;
     }
@@ -356,7 +288,7 @@ void WokView::mousePressEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseMoveEvent(QMouseEvent* e) {
-    if (!_stirring || _touch_id >= 0) {
+    if (!_stir.active() || _finger_stirs()) {
         e->ignore();
         return;
     }
@@ -365,7 +297,7 @@ void WokView::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton || _touch_id >= 0) {
+    if (e->button() != Qt::LeftButton || _finger_stirs()) {
         e->ignore();
         return;
     }
@@ -374,23 +306,22 @@ void WokView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void WokView::mouseUngrabEvent() {
-    if (_touch_id < 0) _stir_end();
+    if (!_finger_stirs()) _stir_end();
 }
 
 void WokView::touchEvent(QTouchEvent* e) {
     bool ours = false;
     for (const QEventPoint& pt : e->points()) {
-        if (_touch_id >= 0) {
-            if (pt.id() != _touch_id) continue;  // other fingers do not stir
+        if (_finger_stirs()) {
+            if (pt.id() != _stir.pointer()) continue;  // other fingers do not stir
             ours = true;
             if (pt.state() == QEventPoint::Released) {
                 _stir_end();
             } else if (pt.state() == QEventPoint::Updated) {
                 _stir_move(pt.position());
             }
-        } else if (!_stirring && pt.state() == QEventPoint::Pressed && _stir_press(pt.position())) {
-            _touch_id = pt.id();  // this finger stirs until it lifts; the others are ignored
-            ours = true;
+        } else if (!_stir.active() && pt.state() == QEventPoint::Pressed && _stir_press(pt.position(), pt.id())) {
+            ours = true;  // this finger stirs until it lifts; the others are ignored
         }
     }
     if (e->type() == QEvent::TouchCancel) {
@@ -401,7 +332,7 @@ void WokView::touchEvent(QTouchEvent* e) {
 }
 
 void WokView::touchUngrabEvent() {
-    if (_touch_id >= 0) _stir_end();
+    if (_finger_stirs()) _stir_end();
 }
 
 // ---- drawing: the cached layers
@@ -419,11 +350,13 @@ void WokView::_ensure_layers(const QSize& pixels, qreal scale, QImage::Format fo
     }
     {
         QPainter p(&_back_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_back_layer(p);
     }
     {
         QPainter p(&_wok_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_wok_layer(p);
     }
@@ -434,6 +367,7 @@ void WokView::_ensure_layers(const QSize& pixels, qreal scale, QImage::Format fo
     _track_layer.fill(Qt::transparent);
     {
         QPainter p(&_track_layer);
+        draw_in_points(p);
         p.setRenderHint(QPainter::Antialiasing);
         _paint_gauge_track(p);
     }
@@ -480,124 +414,144 @@ void WokView::_paint_back_layer(QPainter& p) const {
     }
 }
 
-// The wok: handles, shadow, body, rim, the bowl and its fixed highlight.
+// The wok, back to front: its shadow, the handles, the belly, the rim, the bowl. Drawn once per
+// size into the wok layer.
 void WokView::_paint_wok_layer(QPainter& p) const {
     const Geometry g = geometry();
+    if (g.rx <= 0.0) return;
+    _paint_wok_shadow(p, g);
+    _paint_long_handle(p, g);
+    _paint_loop_handle(p, g);
+    _paint_belly(p, g);
+    _paint_rim(p, g);
+    _paint_bowl(p, g);
+}
+
+// A soft shadow under the wok, squashed by the view's angle.
+void WokView::_paint_wok_shadow(QPainter& p, const Geometry& g) {
+    const double rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QRadialGradient sh(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx);
+    sh.setColorAt(0.0, QColor(0, 0, 0, 150));
+    sh.setColorAt(0.7, QColor(0, 0, 0, 70));
+    sh.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sh);
+    p.save();
+    p.translate(c.x() + 0.05 * rx, c.y() + 0.45 * ry);
+    p.scale(1.0, 0.62);
+    p.translate(-(c.x() + 0.05 * rx), -(c.y() + 0.45 * ry));
+    p.drawEllipse(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx, 1.25 * rx);
+    p.restore();
+}
+
+// The long wooden handle on the right, reaching toward the viewer, and the plate on the rim.
+void WokView::_paint_long_handle(QPainter& p, const Geometry& g) {
     const double k = g.k, rx = g.rx, ry = g.ry;
     const QPointF c = g.c;
-    if (rx <= 0.0) return;
-
-    // shadow under the wok
-    {
-        QRadialGradient sh(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx);
-        sh.setColorAt(0.0, QColor(0, 0, 0, 150));
-        sh.setColorAt(0.7, QColor(0, 0, 0, 70));
-        sh.setColorAt(1.0, QColor(0, 0, 0, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(sh);
-        p.save();
-        p.translate(c.x() + 0.05 * rx, c.y() + 0.45 * ry);
-        p.scale(1.0, 0.62);
-        p.translate(-(c.x() + 0.05 * rx), -(c.y() + 0.45 * ry));
-        p.drawEllipse(QPointF(c.x() + 0.05 * rx, c.y() + 0.45 * ry), 1.25 * rx, 1.25 * rx);
-        p.restore();
+    const double ang = 0.2;  // radians below the horizontal
+    const QPointF start(c.x() + 0.93 * rx, c.y() + 0.1 * ry);
+    p.save();
+    p.translate(start);
+    p.rotate(ang * 180.0 / PI);
+    // metal shank
+    QLinearGradient shank(0, -7 * k, 0, 7 * k);
+    shank.setColorAt(0.0, QColor(0xb0, 0xb0, 0xb6));
+    shank.setColorAt(0.5, QColor(0x6e, 0x6e, 0x75));
+    shank.setColorAt(1.0, QColor(0x3a, 0x3a, 0x40));
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.setBrush(shank);
+    p.drawRoundedRect(QRectF(-6 * k, -6 * k, 58 * k, 12 * k), 4 * k, 4 * k);
+    // wood
+    QLinearGradient wood(0, -12 * k, 0, 12 * k);
+    wood.setColorAt(0.0, QColor(0xc4, 0x8a, 0x55));
+    wood.setColorAt(0.45, QColor(0x9a, 0x5f, 0x32));
+    wood.setColorAt(1.0, QColor(0x5a, 0x33, 0x18));
+    p.setBrush(wood);
+    p.setPen(QPen(QColor(0x3a, 0x1f, 0x0e), 1.8 * k));
+    p.drawRoundedRect(QRectF(44 * k, -11 * k, 150 * k, 22 * k), 10 * k, 10 * k);
+    // grain
+    p.setPen(QPen(QColor(0x6e, 0x40, 0x1e, 150), 1.2 * k, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const double y = (-5 + 5 * i) * k;
+        p.drawLine(QPointF((62 + 14 * i) * k, y), QPointF((150 + 10 * i) * k, y + 1.5 * k));
     }
+    // the bracket that holds the wood
+    QLinearGradient ring(0, -13 * k, 0, 13 * k);
+    ring.setColorAt(0.0, QColor(0xd8, 0xd8, 0xde));
+    ring.setColorAt(1.0, QColor(0x55, 0x55, 0x5c));
+    p.setBrush(ring);
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.drawRoundedRect(QRectF(40 * k, -13 * k, 12 * k, 26 * k), 3 * k, 3 * k);
+    p.restore();
+    // where the shank meets the rim: a riveted plate
+    p.setBrush(QColor(0x4a, 0x4a, 0x50));
+    p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
+    p.drawPolygon(ellipse(QPointF(c.x() + 0.96 * rx, c.y() + 0.1 * ry), 13 * k, 10 * k));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xc8, 0xc8, 0xd0));
+    p.drawEllipse(QPointF(c.x() + 0.96 * rx - 4 * k, c.y() + 0.1 * ry - 2 * k), 2 * k, 2 * k);
+    p.drawEllipse(QPointF(c.x() + 0.96 * rx + 4 * k, c.y() + 0.1 * ry + 2 * k), 2 * k, 2 * k);
+}
 
-    // the long wooden handle on the right, reaching toward the viewer
-    {
-        const double ang = 0.2;  // radians below the horizontal
-        const QPointF start(c.x() + 0.93 * rx, c.y() + 0.1 * ry);
-        p.save();
-        p.translate(start);
-        p.rotate(ang * 180.0 / PI);
-        // metal shank
-        QLinearGradient shank(0, -7 * k, 0, 7 * k);
-        shank.setColorAt(0.0, QColor(0xb0, 0xb0, 0xb6));
-        shank.setColorAt(0.5, QColor(0x6e, 0x6e, 0x75));
-        shank.setColorAt(1.0, QColor(0x3a, 0x3a, 0x40));
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.setBrush(shank);
-        p.drawRoundedRect(QRectF(-6 * k, -6 * k, 58 * k, 12 * k), 4 * k, 4 * k);
-        // wood
-        QLinearGradient wood(0, -12 * k, 0, 12 * k);
-        wood.setColorAt(0.0, QColor(0xc4, 0x8a, 0x55));
-        wood.setColorAt(0.45, QColor(0x9a, 0x5f, 0x32));
-        wood.setColorAt(1.0, QColor(0x5a, 0x33, 0x18));
-        p.setBrush(wood);
-        p.setPen(QPen(QColor(0x3a, 0x1f, 0x0e), 1.8 * k));
-        p.drawRoundedRect(QRectF(44 * k, -11 * k, 150 * k, 22 * k), 10 * k, 10 * k);
-        // grain
-        p.setPen(QPen(QColor(0x6e, 0x40, 0x1e, 150), 1.2 * k, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 0; i < 3; ++i) {
-            const double y = (-5 + 5 * i) * k;
-            p.drawLine(QPointF((62 + 14 * i) * k, y), QPointF((150 + 10 * i) * k, y + 1.5 * k));
-        }
-        // the bracket that holds the wood
-        QLinearGradient ring(0, -13 * k, 0, 13 * k);
-        ring.setColorAt(0.0, QColor(0xd8, 0xd8, 0xde));
-        ring.setColorAt(1.0, QColor(0x55, 0x55, 0x5c));
-        p.setBrush(ring);
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.drawRoundedRect(QRectF(40 * k, -13 * k, 12 * k, 26 * k), 3 * k, 3 * k);
-        p.restore();
-        // where the shank meets the rim: a riveted plate
-        p.setBrush(QColor(0x4a, 0x4a, 0x50));
-        p.setPen(QPen(QColor(0x1c, 0x1c, 0x20), 1.5 * k));
-        p.drawPolygon(ellipse(QPointF(c.x() + 0.96 * rx, c.y() + 0.1 * ry), 13 * k, 10 * k));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xc8, 0xc8, 0xd0));
-        p.drawEllipse(QPointF(c.x() + 0.96 * rx - 4 * k, c.y() + 0.1 * ry - 2 * k), 2 * k, 2 * k);
-        p.drawEllipse(QPointF(c.x() + 0.96 * rx + 4 * k, c.y() + 0.1 * ry + 2 * k), 2 * k, 2 * k);
-    }
+// The loop handle on the left.
+void WokView::_paint_loop_handle(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    const QPointF lc(c.x() - 1.02 * rx, c.y() + 0.02 * ry);
+    QPainterPath loop;
+    const QPolygonF outer = arc(lc, 26 * k, 20 * k, 0.5 * PI, PI);
+    loop.addPolygon(outer);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x1a, 0x1a, 0x1e), 11 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(loop);
+    p.setPen(QPen(QColor(0x7d, 0x7d, 0x85), 7 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(loop);
+    p.setPen(QPen(QColor(0xc9, 0xc9, 0xd1, 170), 2 * k, Qt::SolidLine, Qt::RoundCap));
+    p.drawPolyline(arc(lc - QPointF(1.5 * k, 1.5 * k), 26 * k, 20 * k, 0.75 * PI, 0.6 * PI));
+}
 
-    // the loop handle on the left
-    {
-        const QPointF lc(c.x() - 1.02 * rx, c.y() + 0.02 * ry);
-        QPainterPath loop;
-        const QPolygonF outer = arc(lc, 26 * k, 20 * k, 0.5 * PI, PI);
-        loop.addPolygon(outer);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x1a, 0x1a, 0x1e), 11 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(loop);
-        p.setPen(QPen(QColor(0x7d, 0x7d, 0x85), 7 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(loop);
-        p.setPen(QPen(QColor(0xc9, 0xc9, 0xd1, 170), 2 * k, Qt::SolidLine, Qt::RoundCap));
-        p.drawPolyline(arc(lc - QPointF(1.5 * k, 1.5 * k), 26 * k, 20 * k, 0.75 * PI, 0.6 * PI));
-    }
+// The belly under the front rim, heat-blued near the bottom.
+void WokView::_paint_belly(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QPainterPath belly;
+    belly.addPolygon(arc(c, rx, BELLY * ry, 0.0, PI));
+    belly.closeSubpath();
+    QLinearGradient metal(c.x() - rx, 0, c.x() + rx, 0);
+    metal.setColorAt(0.0, QColor(0x22, 0x21, 0x23));
+    metal.setColorAt(0.3, QColor(0x4c, 0x4a, 0x4d));
+    metal.setColorAt(0.55, QColor(0x2e, 0x2c, 0x2e));
+    metal.setColorAt(1.0, QColor(0x15, 0x14, 0x15));
+    p.setPen(QPen(QColor(0x0c, 0x0b, 0x0b), 2 * k));
+    p.setBrush(metal);
+    p.drawPath(belly);
+    // heat-blued tint near the bottom
+    QRadialGradient blue(QPointF(c.x(), c.y() + BELLY * ry), 0.7 * rx);
+    blue.setColorAt(0.0, QColor(0x3a, 0x4a, 0x7a, 90));
+    blue.setColorAt(1.0, QColor(0x3a, 0x4a, 0x7a, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawPath(belly);
+}
 
-    // the belly under the front rim
-    {
-        QPainterPath belly;
-        belly.addPolygon(arc(c, rx, BELLY * ry, 0.0, PI));
-        belly.closeSubpath();
-        QLinearGradient metal(c.x() - rx, 0, c.x() + rx, 0);
-        metal.setColorAt(0.0, QColor(0x22, 0x21, 0x23));
-        metal.setColorAt(0.3, QColor(0x4c, 0x4a, 0x4d));
-        metal.setColorAt(0.55, QColor(0x2e, 0x2c, 0x2e));
-        metal.setColorAt(1.0, QColor(0x15, 0x14, 0x15));
-        p.setPen(QPen(QColor(0x0c, 0x0b, 0x0b), 2 * k));
-        p.setBrush(metal);
-        p.drawPath(belly);
-        // heat-blued tint near the bottom
-        QRadialGradient blue(QPointF(c.x(), c.y() + BELLY * ry), 0.7 * rx);
-        blue.setColorAt(0.0, QColor(0x3a, 0x4a, 0x7a, 90));
-        blue.setColorAt(1.0, QColor(0x3a, 0x4a, 0x7a, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(blue);
-        p.drawPath(belly);
-    }
+// The rim: a bright rolled lip.
+void WokView::_paint_rim(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    QLinearGradient lip(c.x() - rx, c.y() - ry, c.x() + rx, c.y() + ry);
+    lip.setColorAt(0.0, QColor(0xd6, 0xd6, 0xdc));
+    lip.setColorAt(0.45, QColor(0x8c, 0x8b, 0x90));
+    lip.setColorAt(1.0, QColor(0x4a, 0x49, 0x4d));
+    p.setPen(QPen(QColor(0x10, 0x0f, 0x10), 1.6 * k));
+    p.setBrush(lip);
+    p.drawPolygon(ellipse(c, rx, ry));
+}
 
-    // the rim: a bright rolled lip
-    {
-        QLinearGradient lip(c.x() - rx, c.y() - ry, c.x() + rx, c.y() + ry);
-        lip.setColorAt(0.0, QColor(0xd6, 0xd6, 0xdc));
-        lip.setColorAt(0.45, QColor(0x8c, 0x8b, 0x90));
-        lip.setColorAt(1.0, QColor(0x4a, 0x49, 0x4d));
-        p.setPen(QPen(QColor(0x10, 0x0f, 0x10), 1.6 * k));
-        p.setBrush(lip);
-        p.drawPolygon(ellipse(c, rx, ry));
-    }
-
+// The bowl inside the rim, its patina and its fixed highlights.
+void WokView::_paint_bowl(QPainter& p, const Geometry& g) {
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
     // the bowl: ten concentric ellipses darkening toward the centre, the deepest point a little
     // toward the viewer (the front wall is seen at a glance, the back wall full on)
     for (int i = 0; i < 10; ++i) {
@@ -658,6 +612,7 @@ void WokView::paint(QPainter* painter) {
     f.rot = has ? f.info.stir_angle + (f.info.state == "cooking" ? 0.12 * _time : 0.0) : 0.0;
     f.amount = broth_amount(f.info.style);
     f.broth = broth_color(f.info.spice, f.info.doneness, f.info.state);
+    f.surface = f.amount <= 0.0 ? darken(f.broth, 0.25) : f.broth;
 
     QPainter& p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
@@ -699,9 +654,9 @@ void WokView::paint(QPainter* painter) {
         const Geometry& g = f.g;
         const double pulse = 0.5 + 0.5 * std::sin(_time * 7.0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(alpha(HOVER_GOLD, 0.18 + 0.14 * pulse), 16 * g.k));
+        p.setPen(QPen(with_alpha(HOVER_GOLD, 0.18 + 0.14 * pulse), 16 * g.k));
         p.drawPolygon(ellipse(g.c, g.rx * 1.06, g.ry * 1.08));
-        p.setPen(QPen(alpha(HOVER_GOLD, 0.7 + 0.3 * pulse), 4.5 * g.k));
+        p.setPen(QPen(with_alpha(HOVER_GOLD, 0.7 + 0.3 * pulse), 4.5 * g.k));
         p.drawPolygon(ellipse(g.c, g.rx * 1.06, g.ry * 1.08));
     }
     if (has && f.info.state == "cooking") {
@@ -744,26 +699,26 @@ void WokView::_paint_flames(QPainter& p, const Frame& f) const {
     }
 }
 
+// What is in the wok, back to front, all turned together by the frame's rot.
 void WokView::_paint_contents(QPainter& p, const Frame& f) {
+    _paint_broth(p, f);
+    _paint_crackers(p, f);
+    _paint_toppings(p, f);
+    _paint_chili(p, f);
+    _paint_bubbles(p, f);
+    _paint_burnt_spots(p, f);
+}
+
+// The broth: six stacked ellipses with chili-oil drops and a gloss, filling the style's amount;
+// a dry style ("kering") shows only a darker layer instead.
+void WokView::_paint_broth(QPainter& p, const Frame& f) const {
     const Geometry& g = f.g;
     const double k = g.k, rx = g.rx, ry = g.ry;
     const QPointF c = g.c;
-    const CookingStation::ViewInfo& info = f.info;
-    const bool building = info.state == "building";
-    const double d = info.doneness;
-    // a unit point of the contents (fractions of the radii), turned with them
-    auto at = [&](QPointF u) {
-        const QPointF r = rotate(u, f.rot);
-        return QPointF(c.x() + r.x() * rx, c.y() + r.y() * ry);
-    };
     p.setPen(Qt::NoPen);
-
-    // broth, or the dry layer of a "kering"
     const double amount = f.amount;
-    QColor surface = f.broth;
     if (amount <= 0.0) {
-        surface = darken(f.broth, 0.25);
-        p.setBrush(surface);
+        p.setBrush(f.surface);
         p.drawPolygon(ellipse(QPointF(c.x(), c.y() + 0.04 * ry), 0.62 * rx, 0.62 * ry));
     } else {
         const double a = amount * 0.92;
@@ -774,12 +729,12 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
             p.drawPolygon(ellipse(QPointF(c.x(), c.y() + (1.0 - s) * 0.1 * ry), a * s * rx, a * s * ry));
         }
         // chili-oil drops, spread by the golden angle
-        const int drops = 4 + 4 * std::max(0, info.spice);
-        const QColor oil = alpha(mix(f.broth, QColor(0xff, 0x3d, 0x00), 0.5), 0.75);
+        const int drops = 4 + 4 * std::max(0, f.info.spice);
+        const QColor oil = with_alpha(mix(f.broth, QColor(0xff, 0x3d, 0x00), 0.5), 0.75);
         const QColor shine(255, 230, 180, 150);
         for (int i = 0; i < drops; ++i) {
             const double r = a * 0.85 * std::sqrt((i + 0.5) / drops);
-            const QPointF pt = at(QPointF(r * std::cos(i * GOLDEN_ANGLE), r * std::sin(i * GOLDEN_ANGLE)));
+            const QPointF pt = f.at(QPointF(r * std::cos(i * GOLDEN_ANGLE), r * std::sin(i * GOLDEN_ANGLE)));
             const double s = (3.0 + 2.5 * hash01(77, uint32_t(i))) * k;
             p.setBrush(oil);
             p.drawEllipse(pt, s * 1.3, s);
@@ -790,16 +745,19 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         p.setBrush(QColor(255, 255, 255, 34));
         p.drawPolygon(ellipse(QPointF(c.x() - 0.18 * rx, c.y() - 0.3 * a * ry), 0.42 * a * rx, 0.16 * a * ry));
     }
+}
 
-    // kerupuk: seven wobbly crackers around the middle, bobbing, soaking brown as they cook;
-    // each a crinkled disc, turned in the broth's plane and flattened by the view's angle
-    const QColor cracker = mix(CRACKER_PALE, CRACKER_SOAKED, d / 0.8);
+// Kerupuk: seven wobbly crackers around the middle, bobbing, soaking brown as they cook; each a
+// crinkled disc, turned in the broth's plane and flattened by the view's angle.
+void WokView::_paint_crackers(QPainter& p, const Frame& f) const {
+    const double k = f.g.k;
+    const QColor cracker = mix(CRACKER_PALE, CRACKER_SOAKED, f.info.doneness / 0.8);
     const QColor cracker_edge = darken(cracker, 0.38);
     const QColor cracker_ripple = lighten(cracker, 0.4);
     for (int i = 0; i < 7; ++i) {
         const double ang = i * TAU / 7.0 + 0.4;
         const double rr = 0.28 + 0.26 * hash01(11, uint32_t(i));
-        QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+        QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
         pos.ry() += std::sin(_time * 2.2 + i * 1.7) * 1.8 * k;
         const double size = (21.0 + 7.0 * hash01(12, uint32_t(i))) * k;
         const double turn = f.rot * 1.0 + i * 0.9 + 0.25 * std::sin(_time * 1.1 + i);
@@ -828,19 +786,24 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         p.drawPolygon(edge);
         p.setBrush(cracker);
         p.drawPolygon(piece);
-        p.setBrush(alpha(cracker_ripple, 0.55));
+        p.setBrush(with_alpha(cracker_ripple, 0.55));
         p.drawPolygon(ripple);
-        p.setBrush(alpha(cracker_edge, 0.7));
+        p.setBrush(with_alpha(cracker_edge, 0.7));
         p.drawEllipse(flat(0.3 * size, 0.1 * size), 1.6 * k, 1.1 * k);
         p.drawEllipse(flat(-0.25 * size, 0.25 * size), 1.3 * k, 0.9 * k);
         p.drawEllipse(flat(0.0, -0.3 * size), 1.2 * k, 0.8 * k);
     }
+}
 
-    // toppings: three pieces each, placed by a hash of the id and its place in the list
-    // a piece in the wok is drawn a little smaller than the icon's 74 k box (the box has air
-    // around the drawing), cached at exactly that size so that it is copied, not scaled
+// Toppings: three pieces each, placed by a hash of the id and its place in the list. A piece in
+// the wok is drawn a little smaller than the icon's 74 k box (the box has air around the
+// drawing), cached at exactly that size so that it is copied, not scaled.
+void WokView::_paint_toppings(QPainter& p, const Frame& f) {
+    const double k = f.g.k;
+    const CookingStation::ViewInfo& info = f.info;
+    p.setPen(Qt::NoPen);
     const int icon_px = std::max(8, int(std::lround(74.0 * k * 0.62)));
-    const QColor sink = amount <= 0.0 ? surface : f.broth;
+    const QColor& sink = f.surface;
     for (size_t ti = 0; ti < info.toppings.size(); ++ti) {
         const std::string& id = info.toppings[ti];
         const uint32_t h = hash_text(id) ^ uint32_t(ti * 2654435761u);
@@ -849,13 +812,13 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         for (int j = 0; j < 3; ++j) {
             const double ang = (ti * 3 + j) * GOLDEN_ANGLE + hash01(h, uint32_t(j)) * 0.9;
             const double rr = 0.18 + 0.42 * hash01(h, uint32_t(j) + 7);
-            QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+            QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
             pos.ry() += std::sin(_time * 1.8 + j * 2.1 + ti) * 1.5 * k;
             if (!icon.isNull()) {
                 const double sz = icon_px;
-                _blit(p, icon, pos);
+                blit(p, icon, pos);
                 // half sunk: broth over its lower part, thicker at the waterline's middle
-                p.setBrush(alpha(sink, amount > 0.0 ? 0.6 : 0.4));
+                p.setBrush(with_alpha(sink, f.amount > 0.0 ? 0.6 : 0.4));
                 p.drawEllipse(QPointF(pos.x(), pos.y() + 0.32 * sz), 0.46 * sz, 0.18 * sz);
             } else {
                 _draw_piece(p, id, col, pos, f.rot + j * 1.3 + ti, 1.5 * k);
@@ -863,64 +826,78 @@ void WokView::_paint_contents(QPainter& p, const Frame& f) {
         }
     }
 
-    // chili: one per spice level on half the radii, and red flecks
-    if (info.spice > 0) {
-        const int chili_px = std::max(8, int(std::lround(44.0 * k)));
-        const QImage& chili = _icon("cabai", chili_px);
-        for (int i = 0; i < info.spice; ++i) {
-            const double ang = i * TAU / info.spice + 0.8;
-            const QPointF pos = at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
-            if (!chili.isNull()) {
-                _blit(p, chili, pos);
-            } else {
-                p.setBrush(CHILI_RED);
-                p.drawEllipse(pos, 9 * k, 4 * k);
-            }
-        }
-        p.setBrush(QColor(0xc6, 0x10, 0x10, 220));
-        const int flecks = 6 * info.spice;
-        for (int i = 0; i < flecks; ++i) {
-            const double r = 0.62 * std::sqrt((i + 0.3) / flecks);
-            const QPointF pos = at(QPointF(r * std::cos(i * GOLDEN_ANGLE + 1.0), r * std::sin(i * GOLDEN_ANGLE + 1.0)));
-            p.drawEllipse(pos, 2.2 * k, 1.4 * k);
+}
+
+// Chili: one per spice level on half the radii, and red flecks.
+void WokView::_paint_chili(QPainter& p, const Frame& f) {
+    const int spice = f.info.spice;
+    if (spice <= 0) return;
+    const double k = f.g.k;
+    p.setPen(Qt::NoPen);
+    const int chili_px = std::max(8, int(std::lround(44.0 * k)));
+    const QImage& chili = _icon("cabai", chili_px);
+    for (int i = 0; i < spice; ++i) {
+        const double ang = i * TAU / spice + 0.8;
+        const QPointF pos = f.at(QPointF(0.5 * std::cos(ang), 0.5 * std::sin(ang)));
+        if (!chili.isNull()) {
+            blit(p, chili, pos);
+        } else {
+            p.setBrush(CHILI_RED);
+            p.drawEllipse(pos, 9 * k, 4 * k);
         }
     }
+    p.setBrush(QColor(0xc6, 0x10, 0x10, 220));
+    const int flecks = 6 * spice;
+    for (int i = 0; i < flecks; ++i) {
+        const double r = 0.62 * std::sqrt((i + 0.3) / flecks);
+        const QPointF pos = f.at(QPointF(r * std::cos(i * GOLDEN_ANGLE + 1.0), r * std::sin(i * GOLDEN_ANGLE + 1.0)));
+        p.drawEllipse(pos, 2.2 * k, 1.4 * k);
+    }
+}
 
+// The bubbles.
+void WokView::_paint_bubbles(QPainter& p, const Frame& f) const {
+    const Geometry& g = f.g;
+    const double k = g.k, rx = g.rx, ry = g.ry;
+    const QPointF c = g.c;
+    p.setPen(Qt::NoPen);
     // bubbles, rising and popping
-    if (!_bubbles.empty()) {
-        const double spread = std::max(amount, 0.62) * 0.92;
-        const QColor rim = lighten(sink, 0.45);
-        for (const Bubble& b : _bubbles) {
-            const QPointF pos(c.x() + b.u.x() * spread * rx, c.y() + b.u.y() * spread * ry);
-            const double r = b.size * (2.5 + 5.0 * b.t) * k;
-            const double fade = b.t < 0.8 ? 1.0 : (1.0 - b.t) / 0.2;
-            p.setPen(QPen(alpha(rim, 0.8 * fade), 1.3 * k));
-            p.setBrush(alpha(lighten(sink, 0.15), 0.5 * fade));
-            p.drawEllipse(pos, r, 0.75 * r);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255, int(170 * fade)));
-            p.drawEllipse(pos - QPointF(0.35 * r, 0.3 * r), 0.3 * r, 0.22 * r);
-        }
+    if (_bubbles.empty()) return;
+    const double spread = std::max(f.amount, 0.62) * 0.92;
+    const QColor rim = lighten(f.surface, 0.45);
+    for (const Bubble& b : _bubbles) {
+        const QPointF pos(c.x() + b.u.x() * spread * rx, c.y() + b.u.y() * spread * ry);
+        const double r = b.size * (2.5 + 5.0 * b.t) * k;
+        const double fade = b.t < 0.8 ? 1.0 : (1.0 - b.t) / 0.2;
+        p.setPen(QPen(with_alpha(rim, 0.8 * fade), 1.3 * k));
+        p.setBrush(with_alpha(lighten(f.surface, 0.15), 0.5 * fade));
+        p.drawEllipse(pos, r, 0.75 * r);
         p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, int(170 * fade)));
+        p.drawEllipse(pos - QPointF(0.35 * r, 0.3 * r), 0.3 * r, 0.22 * r);
     }
+    p.setPen(Qt::NoPen);
+}
 
-    // burnt spots past the green zone
-    const double burn = building ? 0.0 : burn_level(d);
-    if (burn > 0.0) {
-        p.setBrush(QColor(0x14, 0x0c, 0x08, int(255 * 0.55 * burn)));
-        for (int i = 0; i < 9; ++i) {
-            const double ang = i * GOLDEN_ANGLE * 1.3 + 0.5;
-            const double rr = 0.12 + 0.5 * hash01(21, uint32_t(i));
-            const QPointF pos = at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
-            const double s = (9.0 + 9.0 * hash01(22, uint32_t(i))) * k;
-            QPolygonF blot;
-            for (int j = 0; j < 9; ++j) {
-                const double a = TAU * j / 9.0;
-                const double wob = 0.7 + 0.5 * hash01(23 + uint32_t(i), uint32_t(j));
-                blot << QPointF(pos.x() + s * wob * std::cos(a), pos.y() + 0.65 * s * wob * std::sin(a));
-            }
-            p.drawPolygon(blot);
+// Burnt spots past the green zone (not while building), darker as the dish burns.
+void WokView::_paint_burnt_spots(QPainter& p, const Frame& f) const {
+    const double burn = f.info.state == "building" ? 0.0 : burn_level(f.info.doneness);
+    if (burn <= 0.0) return;
+    const double k = f.g.k;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x14, 0x0c, 0x08, int(255 * 0.55 * burn)));
+    for (int i = 0; i < 9; ++i) {
+        const double ang = i * GOLDEN_ANGLE * 1.3 + 0.5;
+        const double rr = 0.12 + 0.5 * hash01(21, uint32_t(i));
+        const QPointF pos = f.at(QPointF(rr * std::cos(ang), rr * std::sin(ang)));
+        const double s = (9.0 + 9.0 * hash01(22, uint32_t(i))) * k;
+        QPolygonF blot;
+        for (int j = 0; j < 9; ++j) {
+            const double a = TAU * j / 9.0;
+            const double wob = 0.7 + 0.5 * hash01(23 + uint32_t(i), uint32_t(j));
+            blot << QPointF(pos.x() + s * wob * std::cos(a), pos.y() + 0.65 * s * wob * std::sin(a));
         }
+        p.drawPolygon(blot);
     }
 }
 
@@ -940,7 +917,7 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) {
         const double a = std::sin(phase * PI) * 0.28 * strength;
         if (a <= 0.004) continue;
         p.setOpacity(a);
-        _blit(p, _puff(false, r), pos);
+        blit(p, _puff(false, r), pos);
     }
     p.setOpacity(1.0);
     // smoke past the green zone: dark puffs that thicken until the dish is black
@@ -955,7 +932,7 @@ void WokView::_paint_steam_and_smoke(QPainter& p, const Frame& f) {
         const double a = std::sin(phase * PI) * 0.75 * burn;
         if (a <= 0.004) continue;
         p.setOpacity(a);
-        _blit(p, _puff(true, r), pos);
+        blit(p, _puff(true, r), pos);
     }
     p.setOpacity(1.0);
 }
@@ -1030,12 +1007,12 @@ void WokView::_paint_splashes(QPainter& p, const Frame& f) const {
         const double t = s.t, fade = 1.0 - t;
         p.setBrush(Qt::NoBrush);
         const QColor ring = lighten(s.color, 0.45);
-        p.setPen(QPen(alpha(ring, 0.8 * fade), 3.0 * k));
+        p.setPen(QPen(with_alpha(ring, 0.8 * fade), 3.0 * k));
         p.drawPolygon(ellipse(at, (8.0 + 46.0 * t) * k, (8.0 + 46.0 * t) * k * 0.55));
-        p.setPen(QPen(alpha(ring, 0.6 * fade), 2.0 * k));
+        p.setPen(QPen(with_alpha(ring, 0.6 * fade), 2.0 * k));
         p.drawPolygon(ellipse(at, (4.0 + 26.0 * t) * k, (4.0 + 26.0 * t) * k * 0.55));
         p.setPen(Qt::NoPen);
-        p.setBrush(alpha(mix(s.color, SPLASH_MIX, 0.5), fade));
+        p.setBrush(with_alpha(mix(s.color, SPLASH_MIX, 0.5), fade));
         for (int i = 0; i < 7; ++i) {
             const double a = -0.1 * PI - 0.8 * PI * i / 6.0;
             const QPointF pos(at.x() + std::cos(a) * 60.0 * t * k, at.y() + std::sin(a) * 60.0 * t * k + 90.0 * t * t * k);
@@ -1063,13 +1040,13 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
     const int pad = int(std::lround(12 * k));
     const int maxw = std::max(40, int(width()) - 2 * pad);
     if (f.info.valid && !f.info.title.empty()) {
-        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), TITLE_COLOR, int(std::lround(22 * k)),
+        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), ACCENT, int(std::lround(22 * k)),
                                       true, maxw, 1);
         p.drawImage(QPointF(pad, pad * 0.6), t);
     }
     if (f.info.valid && !f.info.hint.empty()) {
         const bool warn = f.info.needs_stir;
-        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? HINT_WARN : HINT_COLOR,
+        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? WARNING : TEXT,
                                       int(std::lround(16 * k)), warn, maxw, 2);
         const double opacity = warn ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(_time * 9.0)) : 0.92;
         p.setOpacity(opacity);
@@ -1083,7 +1060,7 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
         const double top = pad * 0.6 + (f.info.valid ? 30 * k : 0.0);
         const double pulse = 0.5 + 0.5 * std::sin(_time * 7.0);
         p.setPen(Qt::NoPen);
-        p.setBrush(alpha(HOVER_GOLD, 0.85 + 0.15 * pulse));
+        p.setBrush(with_alpha(HOVER_GOLD, 0.85 + 0.15 * pulse));
         p.drawRoundedRect(QRectF(pad - 6 * k, top - 2 * k, tw + 12 * k, th + 4 * k), 10 * k, 10 * k);
         p.drawImage(QPointF(pad, top), t);
     }
@@ -1158,15 +1135,6 @@ void WokView::_draw_piece(QPainter& p, const std::string& id, const QColor& colo
     p.restore();
 }
 
-void WokView::_blit(QPainter& p, const QImage& img, QPointF centre) {
-    if (img.isNull()) return;
-    const qreal dpr = img.devicePixelRatio();
-    // whole device pixels: the image is copied as it is, never filtered
-    const QPointF top(std::round((centre.x() - img.width() / (2.0 * dpr)) * dpr) / dpr,
-                      std::round((centre.y() - img.height() / (2.0 * dpr)) * dpr) / dpr);
-    p.drawImage(top, img);
-}
-
 // A soft round puff, white steam or grey smoke, of radius r (whole pixels), made once per size.
 const QImage& WokView::_puff(bool smoke, double r) {
     const int radius = std::max(2, int(std::lround(r)));
@@ -1180,6 +1148,7 @@ const QImage& WokView::_puff(bool smoke, double r) {
     img.fill(Qt::transparent);
     {
         QPainter q(&img);
+        draw_in_points(q);
         q.setRenderHint(QPainter::Antialiasing);
         const QPointF c(side / 2.0, side / 2.0);
         QRadialGradient g(c, radius);
@@ -1256,46 +1225,7 @@ const QImage& WokView::_text_image(int slot, const QString& text, const QColor& 
     tc.size = pixel_size;
     tc.width = max_width;
 
-    const QFont font = _font(heading, pixel_size);
-    const QFontMetricsF fm(font);
-    // lay out into at most max_lines lines; the last one cut with an ellipsis
-    QStringList lines;
-    {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        int start = 0;
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid()) break;
-            line.setLineWidth(max_width);
-            if (int(lines.size()) == max_lines - 1) {
-                lines << fm.elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, max_width);
-                break;
-            }
-            lines << text.mid(line.textStart(), line.textLength()).trimmed();
-            start = line.textStart() + line.textLength();
-        }
-        layout.endLayout();
-        (void)start;
-    }
-    if (lines.isEmpty()) lines << QString();
-    const double outline = std::max(1.5, pixel_size / 9.0);
-    double wmax = 0;
-    for (const QString& l : lines) wmax = std::max(wmax, fm.horizontalAdvance(l));
-    const double line_h = fm.height();
     const qreal dpr = _back_layer.isNull() ? 1.0 : _back_layer.devicePixelRatio();
-    const QSizeF size(wmax + 2 * outline + 2, line_h * lines.size() + 2 * outline);
-    QImage img((size * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    img.setDevicePixelRatio(dpr);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        // the outline: the text in dark, pushed round in eight directions, then the text itself
-        // (glyphs come from the font cache; a stroked path of the text costs ten times more)
-        text_outlined(p, font, lines, QPointF(outline + 1, outline + fm.ascent()), line_h, outline,
-                        QColor(0x12, 0x08, 0x05, color.lightness() > 100 ? 210 : 0), color);
-    }
-    tc.image = std::move(img);
+    tc.image = outlined_text_image(text, _font(heading, pixel_size), color, max_width, max_lines, dpr);
     return tc.image;
 }

@@ -11,8 +11,8 @@
 // image, and a few hundred antialiased shapes per frame are too slow on a software renderer. So
 // what never moves (background, glow, burner ring, the wok's body and rim) is drawn once per size
 // into two cached layers, the texts are cached as images until they change, and only the
-// contents and the effects are painted each frame. On high-DPI screens the backing texture is
-// capped at twice the item's size.
+// contents and the effects are painted each frame. The backing texture has the pixels the wok
+// is shown with, at most twice its size (CappedPaintedItem).
 
 #include <QColor>
 #include <QImage>
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/stir_gesture.h"
 
 class Data;
 class QPainter;
@@ -86,8 +87,8 @@ public:
     // ---- what it shows
     CookingStation* station() const { return _station; }
     void set_station(CookingStation* s);
-    // Icons and fonts from this catalog; without one, the game's embedded icons and the Nunito
-    // family (when registered) are used.
+    // Icons and fonts from this catalog; without one, the station's catalog, and without a
+    // station the game's embedded icons and the Nunito family (when registered) are used.
     void set_catalog(Data* data);
 
     // ---- the drag code's side
@@ -105,7 +106,8 @@ public:
     // ---- animation
     // Starts the flight of one ingredient (the station's drop event comes here).
     void drop(const QColor& color, QPointF to, std::optional<QPointF> from = std::nullopt, const std::string& id = "");
-    // One frame of the view's own animation; the game's frame driver calls it. Seconds.
+    // One frame of the view's own animation; the game's frame driver calls it. Seconds. It asks
+    // for a repaint only when time passed and the view is shown.
     Q_INVOKABLE void tick(double delta);
 
     // ---- drawing
@@ -120,7 +122,7 @@ public:
     const std::vector<Flight>& flights() const { return _drops; }
     const std::vector<Splash>& splashes() const { return _splashes; }
     const std::vector<Bubble>& bubbles() const { return _bubbles; }
-    bool stirring() const { return _stirring; }
+    bool stirring() const { return _stir.active(); }
     QSize backing_size() const { return _backing; }  // pixels of the last paint's target
 
 signals:
@@ -140,10 +142,11 @@ protected:
 
 private:
     // stirring
-    bool _stir_press(QPointF p);
+    StirGesture::Rim _rim() const;
+    bool _finger_stirs() const;
+    bool _stir_press(QPointF p, int pointer);
     void _stir_move(QPointF p);
     void _stir_end();
-    double _angle(QPointF p) const;
     void _on_drop(const CookingStation::Drop& d);
     void _unsubscribe();
 
@@ -151,16 +154,27 @@ private:
     struct Frame;  // what one paint works from
     void _ensure_layers(const QSize& pixels, qreal scale, QImage::Format format);
     void _paint_back_layer(QPainter& p) const;
-    void _paint_wok_layer(QPainter& p) const;
+    void _paint_wok_layer(QPainter& p) const;  // the layers below, back to front
+    static void _paint_wok_shadow(QPainter& p, const Geometry& g);
+    static void _paint_long_handle(QPainter& p, const Geometry& g);
+    static void _paint_loop_handle(QPainter& p, const Geometry& g);
+    static void _paint_belly(QPainter& p, const Geometry& g);
+    static void _paint_rim(QPainter& p, const Geometry& g);
+    static void _paint_bowl(QPainter& p, const Geometry& g);
     void _paint_flames(QPainter& p, const Frame& f) const;
-    void _paint_contents(QPainter& p, const Frame& f);
+    void _paint_contents(QPainter& p, const Frame& f);  // the layers below, back to front
+    void _paint_broth(QPainter& p, const Frame& f) const;
+    void _paint_crackers(QPainter& p, const Frame& f) const;
+    void _paint_toppings(QPainter& p, const Frame& f);
+    void _paint_chili(QPainter& p, const Frame& f);
+    void _paint_bubbles(QPainter& p, const Frame& f) const;
+    void _paint_burnt_spots(QPainter& p, const Frame& f) const;
     void _paint_steam_and_smoke(QPainter& p, const Frame& f);
     void _paint_flights(QPainter& p, const Frame& f);
     void _paint_faded_drop(QPainter& p, const Flight& fl, QPointF at, double e, double k);
     void _paint_splashes(QPainter& p, const Frame& f) const;
     void _paint_gauge(QPainter& p, const Frame& f) const;
     void _paint_gauge_track(QPainter& p) const;
-    static void _blit(QPainter& p, const QImage& img, QPointF centre);  // unscaled, on whole pixels
     const QImage& _puff(bool smoke, double r);
     void _paint_texts(QPainter& p, const Frame& f);
     void _draw_piece(QPainter& p, const std::string& id, const QColor& color, QPointF at, double angle,
@@ -184,10 +198,7 @@ private:
     std::mt19937 _rng{std::random_device{}()};    // a look only: bubbles and spins
     bool _drop_hover = false;
 
-    // the stir gesture
-    bool _stirring = false;
-    double _last_angle = 0.0;
-    int _touch_id = -1;  // the finger that stirs; -1 for the mouse or none
+    StirGesture _stir;  // the mouse, or the first finger, circling the wok
 
     // caches
     QSize _backing;                 // pixels of the target the layers were made for

@@ -1,9 +1,7 @@
 #include "cooking_station.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "game/scoring.h"
 #include "services/audio.h"
@@ -12,27 +10,9 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 std::vector<std::string> sorted(std::vector<std::string> v) {
     std::sort(v.begin(), v.end());
     return v;
-}
-
-// "#rrggbb" of a mix from a to b by f (0..1); written by hand, as it runs every frame while the
-// big button pulses.
-QString mix(unsigned a, unsigned b, double f) {
-    f = std::clamp(f, 0.0, 1.0);
-    static const char hex[] = "0123456789abcdef";
-    char out[7] = {'#'};
-    for (int k = 0; k < 3; ++k) {
-        const int shift = 16 - 8 * k;
-        const double x = double((a >> shift) & 0xff), y = double((b >> shift) & 0xff);
-        const unsigned v = unsigned(std::lround(x + (y - x) * f));
-        out[1 + 2 * k] = hex[(v >> 4) & 0xf];
-        out[2 + 2 * k] = hex[v & 0xf];
-    }
-    return QString::fromLatin1(out, 7);
 }
 
 // the two refusals the builder shows most
@@ -67,16 +47,15 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
         ToppingControl c;
         c.id = jsonu::text(*t, "id");
         if (c.id.empty()) continue;  // an entry without an id cannot be ordered nor stocked
-        c.name = _name(c.id);
+        c.name = name_of(c.id);
         c.color = jsonu::text(*t, "color", "#ffcc80");
         _toppings.push_back(std::move(c));
     }
     // 4. and 5. the style and the drink choices
     for (const Json* s : styles)
-        if (s && !jsonu::text(*s, "id").empty()) _styles.push_back({jsonu::text(*s, "id"), _name(jsonu::text(*s, "id"))});
+        if (s && !jsonu::text(*s, "id").empty()) _styles.push_back({jsonu::text(*s, "id"), name_of(jsonu::text(*s, "id"))});
     for (const Json* d : drinks)
-        if (d && !jsonu::text(*d, "id").empty()) _drinks.push_back({jsonu::text(*d, "id"), _name(jsonu::text(*d, "id"))});
-    _has_drinks = !_drinks.empty();
+        if (d && !jsonu::text(*d, "id").empty()) _drinks.push_back({jsonu::text(*d, "id"), name_of(jsonu::text(*d, "id"))});
     // 6. the woks, one per stove
     const int n = std::max(1, stoves);
     for (int i = 0; i < n; ++i) {
@@ -103,7 +82,7 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
     // 7.
     set_auto_lift(auto_lift_at);
     set_zone(zone);
-    _rebuild_order_bar();
+    emit target_changed();  // the order bar is shown afresh
     reset();
 }
 
@@ -129,17 +108,14 @@ void CookingStation::clear_builder() {
     spice = 0;
     style = _styles.empty() ? std::string() : _styles.front().id;  // the tier's first style
     drink.clear();
-    _status_override.clear();
+    _status.clear();
     _refresh();
 }
 
 void CookingStation::set_away(bool on) {
     const bool was = away;
     away = on;
-    if (was != on) {
-        emit away_changed();
-        if (drawer) _update_main_button();
-    }
+    if (was != on) emit away_changed();
 }
 
 void CookingStation::refresh_stock() {
@@ -149,18 +125,14 @@ void CookingStation::refresh_stock() {
     }
 }
 
-void CookingStation::update(double delta) {
-    if (delta > 0.0 && std::isfinite(delta)) _time += delta;
-    if (drawer) _update_main_button();
-}
+void CookingStation::update(double delta) { updated.announce(delta); }
 
 void CookingStation::retranslate() {
-    _main_mode = -1;  // the big button looks its texts up again
     _names = _data.name_map();
-    for (auto& c : _toppings) c.name = _name(c.id);
-    for (auto& s : _styles) s.name = _name(s.id);
-    for (auto& d : _drinks) d.name = _name(d.id);
-    _rebuild_order_bar();
+    for (auto& c : _toppings) c.name = name_of(c.id);
+    for (auto& s : _styles) s.name = name_of(s.id);
+    for (auto& d : _drinks) d.name = name_of(d.id);
+    emit names_changed();
     _refresh();
     emit away_changed();
 }
@@ -209,7 +181,7 @@ CookingStation::ViewInfo CookingStation::view_info() const {
     switch (w->state) {
     case Wajan::EMPTY:
         v.style = style;
-        if (!_bowl_has_anything()) {
+        if (!bowl_has_anything()) {
             v.state = "empty";
             v.title = i18n::tr_fmt("Wajan %d: kosong", w->number);
             v.hint = i18n::tr("Seret toping ke wajan (atau ketuk), lalu tambah cabai.");
@@ -258,7 +230,7 @@ Wajan* CookingStation::_wok_to_fill() {
             _select(int(i));  // the selection, the wok view and the stirring move to it
             return wajans[i].get();
         }
-    _status_override = status_full();
+    _status = status_full();
     return nullptr;
 }
 
@@ -275,14 +247,14 @@ bool CookingStation::add_topping(const std::string& id, std::optional<std::pair<
         return false;
     }
     if (_economy.stock(id) <= 0) {
-        _status_override = status_stock();
+        _status = status_stock();
         _match_controls();
         _refresh();
         return false;
     }
     selected.push_back(id);
     _match_controls();
-    _status_override.clear();
+    _status.clear();
     std::string color = "#ffcc80";
     for (const auto& c : _toppings)
         if (c.id == id) color = c.color;
@@ -301,7 +273,7 @@ void CookingStation::remove_topping(const std::string& id) {
 bool CookingStation::add_chili(std::optional<std::pair<double, double>> at) {
     if (away) return false;
     if (spice >= max_spice) {
-        _status_override = i18n::tr_fmt("Pedas maksimal di sini: level %d.", max_spice);
+        _status = i18n::tr_fmt("Pedas maksimal di sini: level %d.", max_spice);
         _refresh();
         return false;
     }
@@ -310,7 +282,7 @@ bool CookingStation::add_chili(std::optional<std::pair<double, double>> at) {
         return false;
     }
     ++spice;
-    _status_override.clear();
+    _status.clear();
     _drop_in("chili", "#d50000", at);
     _play("plop");
     _refresh();
@@ -392,17 +364,17 @@ void CookingStation::_play(const char* sound) {
 
 // ---- cooking and the woks
 
-void CookingStation::_on_cook() {
+void CookingStation::cook() {
     if (away || selected.empty()) return;
     Wajan* w = active_wajan();
     if (!w || w->state != Wajan::EMPTY) w = free_wajan();
     if (!w) {
-        _status_override = status_full();
+        _status = status_full();
         _refresh();
         return;
     }
     if (!_economy.consume(selected)) {  // all or nothing: the bowl stays as built
-        _status_override = status_stock();
+        _status = status_stock();
         _refresh();
         return;
     }
@@ -417,13 +389,13 @@ void CookingStation::main_action() {
     Wajan* w = active_wajan();
     if (!w) return;
     switch (w->state) {
-    case Wajan::EMPTY: _on_cook(); break;
+    case Wajan::EMPTY: cook(); break;
     case Wajan::COOKING: w->lift(); break;
     case Wajan::READY: serve_wok.announce(*w); break;
     }
 }
 
-void CookingStation::_secondary_action() {
+void CookingStation::secondary_action() {
     Wajan* w = active_wajan();
     if (w && w->state == Wajan::READY)
         w->_toss();
@@ -482,6 +454,7 @@ int CookingStation::_index_of(const Wajan* w) const {
     return -1;
 }
 
+
 // ---- the target (world screen)
 
 void CookingStation::set_target(const std::string& name, const OrderPtr& order, int idx, int count) {
@@ -503,228 +476,25 @@ void CookingStation::set_target(const std::string& name, const OrderPtr& order, 
         target = {};
     _target_idx = idx;
     _target_count = count;
-    if (drawer) {
-        _rebuild_order_bar();
-        _refresh();
-    }
-}
-
-void CookingStation::_rebuild_order_bar() {
-    if (!target.order)
-        _order_bar_text = i18n::qtr("Belum ada pesanan");
-    else
-        _order_bar_text = i18n::qtr_fmt("%s (%d/%d):", target.name, _target_idx + 1, _target_count);
     emit target_changed();
 }
 
-QStringList CookingStation::target_toppings() const {
-    QStringList ids;
-    if (target.order)
-        for (const auto& t : target.order->toppings) ids << q(t);
-    return ids;
-}
+// ---- names
 
-QString CookingStation::target_spice_text() const {
-    if (!target.order) return {};
-    return target.order->spice == 0 ? i18n::qtr("tidak pedas") : i18n::qtr_fmt("x%d", target.order->spice);
-}
-
-QString CookingStation::target_style_text() const {
-    if (!target.order || target.order->style.empty()) return {};
-    return q(_name(target.order->style));
-}
-
-QString CookingStation::target_drink() const { return target.order ? q(target.order->drink) : QString(); }
-
-std::string CookingStation::relation(const ToppingControl& c) const {
-    const bool on = std::find(selected.begin(), selected.end(), c.id) != selected.end();
-    const bool wanted = target.order && std::find(target.order->toppings.begin(), target.order->toppings.end(),
-                                                  c.id) != target.order->toppings.end();
-    if (wanted && !on) return "need";
-    if (on && (wanted || !target.order)) return "good";
-    if (on) return "bad";
-    return "plain";
-}
-
-const char* CookingStation::relation_border(const std::string& relation) {
-    if (relation == "need") return "#ffd54f";
-    if (relation == "good") return "#76ff03";
-    if (relation == "bad") return "#ff5252";
-    return "";
-}
-
-// ---- texts
-
-std::string CookingStation::_name(const std::string& id) const {
+std::string CookingStation::name_of(const std::string& id) const {
     auto it = _names.find(id);
     return it != _names.end() && !it->second.empty() ? it->second : id;
 }
 
-std::string CookingStation::_choice_name(const std::vector<Choice>& list, const std::string& id) const {
+std::string CookingStation::choice_name(const std::vector<Choice>& list, const std::string& id) const {
     for (const auto& c : list)
         if (c.id == id) return c.name;
-    return _name(id);
+    return name_of(id);
 }
 
 void CookingStation::_refresh() {
-    const bool any_topping = !selected.empty();
-    // 1. the classic buttons
-    _cook_enabled = any_topping && free_wajan() != nullptr;
-    _clear_enabled = any_topping || spice > 0;
-    // 2. the spice label
-    _spice_text = i18n::qtr_fmt("Pedas %d/%d", spice, max_spice);
-    _spice_color = QStringLiteral("#fff3e0");
-    // 3. the bowl summary
-    std::string names;
-    if (any_topping) {
-        names = " + ";
-        for (size_t i = 0; i < selected.size(); ++i) {
-            if (i) names += ", ";
-            names += _name(selected[i]);
-        }
-    }
-    std::string summary = i18n::tr_fmt("Mangkuk: kerupuk%s | pedas %d", names, spice);
-    if (!style.empty()) summary += " | " + _choice_name(_styles, style);
-    if (!drink.empty()) summary += " + " + _choice_name(_drinks, drink);
-    // 4. the drawer compares with the target
-    const bool matching = bowl_matches_target();
-    if (drawer) {
-        if (matching)
-            summary = i18n::tr_fmt("Cocok dengan pesanan %s! Tekan Masak.", target.name);
-        else
-            summary = any_topping ? i18n::tr("Belum cocok dengan pesanan.") : std::string();
-        if (target.order) {
-            _spice_text = i18n::qtr_fmt("Pedas %d / %d", spice, target.order->spice);
-            _spice_color = spice == target.order->spice ? QStringLiteral("#a5d6a7") : QStringLiteral("#fff3e0");
-        }
-    }
-    // 5. a status message wins
-    if (!_status_override.empty()) {
-        _summary_text = q(_status_override);
-        _summary_color = QStringLiteral("#c62828");
-    } else {
-        _summary_text = q(summary);
-        if (!drawer)
-            _summary_color = QStringLiteral("#ffcc80");
-        else
-            _summary_color = matching ? QStringLiteral("#2e7d32") : QStringLiteral("#5d2e0c");
-    }
-    // 6. the woks follow the selection, the controls the stock
+    // the woks follow the selection, the controls the stock; the layouts read the rest
     _select(active);
     refresh_stock();
-    if (drawer) _update_main_button();
-    emit refreshed();
-}
-
-void CookingStation::_update_main_button() {
-    // The button's mode: what the active wok is doing. Its texts depend on nothing else, so they
-    // are looked up only when the mode changes; colour and enabled states are checked every frame.
-    enum { COOK, LIFT_EARLY, LIFT_NOW, LIFT_BURNT, SERVE };
-    const Wajan* w = active_wajan();
-    int mode = SERVE;
-    if (!w || w->state == Wajan::EMPTY)
-        mode = COOK;
-    else if (w->state == Wajan::COOKING)
-        mode = w->doneness < w->zone.min ? LIFT_EARLY : w->doneness <= w->zone.max ? LIFT_NOW : LIFT_BURNT;
-    const bool mode_changed = mode != _main_mode;
-    if (mode_changed) {
-        _main_mode = mode;
-        switch (mode) {
-        case COOK: _mode_text = i18n::qtr("MASAK"); break;
-        case LIFT_EARLY: _mode_text = i18n::qtr("ANGKAT (belum)"); break;
-        case LIFT_NOW: _mode_text = i18n::qtr("ANGKAT SEKARANG!"); break;
-        case LIFT_BURNT: _mode_text = i18n::qtr("ANGKAT! GOSONG!"); break;
-        default: _mode_text = i18n::qtr("SAJIKAN"); break;
-        }
-        _mode_second = mode == SERVE ? i18n::qtr("Buang") : i18n::qtr("Ulang");
-    }
-    bool enabled = true;
-    QString color;
-    const QString icon = mode == COOK ? QStringLiteral("ui_cook") : mode == SERVE ? QStringLiteral("ui_serve")
-                                                                                 : QStringLiteral("ui_lift");
-    switch (mode) {
-    case COOK:
-        enabled = !selected.empty() && free_wajan() != nullptr;
-        color = enabled && bowl_matches_target() ? QStringLiteral("#43a047") : QStringLiteral("#6d4c41");
-        break;
-    case LIFT_EARLY: color = QStringLiteral("#8d6e63"); break;
-    case LIFT_NOW: color = mix(0x2e7d32, 0x66bb6a, 0.5 + 0.5 * std::sin(_time * 1000.0 * 0.012)); break;
-    case LIFT_BURNT: color = QStringLiteral("#c62828"); break;
-    default: color = QStringLiteral("#f9a825"); break;
-    }
-    if (!enabled) color = QStringLiteral("#5d4037");  // a disabled big button is painted dark
-    // "Ulang" has nothing to clear while the bowl is empty; "Buang" always has a dish to throw away
-    const bool second_enabled = mode == SERVE || _bowl_has_anything();
-    const bool text_changed = _mode_text != _main_text;
-    if (!text_changed && color == _main_color && enabled == _main_enabled && icon == _main_icon &&
-        _mode_second == _second_text && second_enabled == _second_enabled)
-        return;
-    _main_text = _mode_text;
-    _main_color = color;
-    _main_enabled = enabled;
-    _main_icon = icon;
-    _second_text = _mode_second;
-    _second_enabled = second_enabled;
-    emit main_button_changed();
-    if (text_changed) emit main_bounced();
-}
-
-// ---- the view's lists
-
-QVariantList CookingStation::topping_controls() const {
-    QVariantList list;
-    for (const auto& c : _toppings) {
-        QVariantMap m;
-        m["id"] = q(c.id);
-        m["name"] = q(c.name);
-        m["color"] = q(c.color);
-        m["icon"] = q(c.id);
-        m["on"] = c.on;
-        m["enabled"] = c.enabled;
-        m["stock"] = c.stock;
-        // name and stock: beside each other on a classic button, stacked on a drawer tile
-        m["text"] = q(c.name) + (drawer ? QStringLiteral("\n") : QStringLiteral(" (")) + QString::number(c.stock) +
-                    (drawer ? QString() : QStringLiteral(")"));
-        const std::string rel = drawer ? relation(c) : std::string("plain");
-        m["relation"] = q(rel);
-        m["border"] = QString::fromLatin1(relation_border(rel));
-        m["payload"] = QVariantMap{{"kind", "topping"}, {"id", q(c.id)}};
-        list << m;
-    }
-    return list;
-}
-
-QVariantList CookingStation::style_choices() const {
-    QVariantList list;
-    for (const auto& s : _styles) list << QVariantMap{{"id", q(s.id)}, {"name", q(s.name)}, {"on", s.id == style}};
-    return list;
-}
-
-QVariantList CookingStation::drink_choices() const {
-    QVariantList list;
-    if (!_has_drinks) return list;
-    list << QVariantMap{{"id", QString()}, {"name", i18n::qtr("Tanpa")}, {"icon", QString()}, {"on", drink.empty()}};
-    for (const auto& d : _drinks)
-        list << QVariantMap{{"id", q(d.id)}, {"name", q(d.name)}, {"icon", q(d.id)}, {"on", d.id == drink}};
-    return list;
-}
-
-QVariantMap CookingStation::labels() const {
-    return {
-        {"cook", i18n::qtr("Masak")},
-        {"clear", i18n::qtr("Ulang")},
-        {"chili", i18n::qtr("Cabai +1")},
-        {"drinks", i18n::qtr("Minum:")},
-        {"no_drink", i18n::qtr("Tanpa")},
-        // signs, the same in every language
-        {"chili_minus", QStringLiteral("-1")},
-        {"drawer_minus", QStringLiteral("-")},
-        {"drawer_plus", QStringLiteral("+")},
-        {"prev", QStringLiteral("<")},
-        {"next", QStringLiteral(">")},
-    };
-}
-
-QString CookingStation::away_text() const {
-    return i18n::qtr("Penjual sedang pergi dari kompor... Wajan tetap masak! Ketuk gerobak di gambar untuk kembali.");
+    emit changed();
 }

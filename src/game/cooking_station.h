@@ -1,24 +1,22 @@
 #pragma once
-// CookingStation: where the player builds a bowl and cooks it.
+// CookingStation: where the player builds a bowl and cooks it — the rules.
 //
 // The station keeps the bowl being built (toppings, chili, style, drink), owns one wok per stove,
 // starts a free wok with the bowl once its toppings are taken out of stock, passes the stirring to
 // the active wok, reports finished and thrown-away dishes upward and hands a ready dish over when
 // a customer is served. On the world screen it also holds the order the player cooks for (the
-// target) and compares the bowl with it.
+// target).
 //
-// It is a view-model: the classic and the drawer layouts, the drag-and-drop and the drawn wok are
-// views that bind to the properties below and call the actions back; every rule about what a
-// control says and whether it is enabled is decided here. The trade-off: the texts are rebuilt on
-// every change of the builder or the woks (a handful of short strings), while the per-frame
-// update touches only the big button, so a busy frame stays cheap.
+// It decides what may happen and keeps the state; it says nothing about how a layout shows it.
+// The classic layout's texts and colours are StationPanel's, the drawer's order bar and big button
+// StationDrawer's: both read the station and listen to its signals, and the station never knows
+// them. The drawn wok, the drag-and-drop and the wok cards call the actions below directly.
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <QVariantMap>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,45 +33,7 @@ class Economy;
 
 class CookingStation : public QObject {
     Q_OBJECT
-    // the builder
-    Q_PROPERTY(QVariantList topping_controls READ topping_controls NOTIFY refreshed)
-    Q_PROPERTY(QVariantList style_choices READ style_choices NOTIFY refreshed)
-    Q_PROPERTY(QVariantList drink_choices READ drink_choices NOTIFY refreshed)
-    Q_PROPERTY(bool styles_visible READ styles_visible NOTIFY refreshed)
-    Q_PROPERTY(bool drinks_visible READ drinks_visible NOTIFY refreshed)
-    Q_PROPERTY(int spice READ spice_level NOTIFY refreshed)
-    Q_PROPERTY(int max_spice READ spice_max NOTIFY refreshed)
-    Q_PROPERTY(QString spice_text READ spice_text NOTIFY refreshed)
-    Q_PROPERTY(QString spice_color READ spice_color NOTIFY refreshed)
-    Q_PROPERTY(QString summary_text READ summary_text NOTIFY refreshed)
-    Q_PROPERTY(QString summary_color READ summary_color NOTIFY refreshed)
-    // the classic controls
-    Q_PROPERTY(bool cook_enabled READ cook_enabled NOTIFY refreshed)
-    Q_PROPERTY(bool clear_enabled READ clear_enabled NOTIFY refreshed)
-    Q_PROPERTY(bool chili_enabled READ chili_enabled NOTIFY refreshed)
-    Q_PROPERTY(bool chili_minus_enabled READ chili_minus_enabled NOTIFY refreshed)
-    Q_PROPERTY(QVariantMap labels READ labels NOTIFY refreshed)
-    // the drawer's big button and second button
-    Q_PROPERTY(QString main_text READ main_text NOTIFY main_button_changed)
-    Q_PROPERTY(QString main_color READ main_color NOTIFY main_button_changed)
-    Q_PROPERTY(bool main_enabled READ main_enabled NOTIFY main_button_changed)
-    Q_PROPERTY(QString main_icon READ main_icon NOTIFY main_button_changed)
-    Q_PROPERTY(QString second_text READ second_text NOTIFY main_button_changed)
-    Q_PROPERTY(bool second_enabled READ second_enabled NOTIFY main_button_changed)
-    // the drawer's order bar
-    Q_PROPERTY(bool has_target READ has_target NOTIFY target_changed)
-    Q_PROPERTY(QString order_bar_text READ order_bar_text NOTIFY target_changed)
-    Q_PROPERTY(QStringList target_toppings READ target_toppings NOTIFY target_changed)
-    Q_PROPERTY(QString target_spice_text READ target_spice_text NOTIFY target_changed)
-    Q_PROPERTY(QString target_style_text READ target_style_text NOTIFY target_changed)
-    Q_PROPERTY(QString target_drink READ target_drink NOTIFY target_changed)
-    Q_PROPERTY(bool target_step_enabled READ target_step_enabled NOTIFY target_changed)
-    // woks and the seller
-    Q_PROPERTY(int active READ active_index NOTIFY refreshed)
-    Q_PROPERTY(int wok_count READ wok_count NOTIFY refreshed)
-    Q_PROPERTY(bool wok_cards_visible READ wok_cards_visible NOTIFY refreshed)
     Q_PROPERTY(bool away READ is_away NOTIFY away_changed)
-    Q_PROPERTY(QString away_text READ away_text NOTIFY away_changed)
 
 public:
     // What the wok view draws from: the active wok, or the bowl being built in it.
@@ -149,7 +109,6 @@ public:
     int active = 0;
     bool away = false;
     Target target;
-    std::string _status_override;  // replaces the bowl summary until the next addition or clear
 
     // ---- set-up and state
     void setup(const Data::Entries& toppings, int spice_max, int stoves = 1, const Data::Entries& styles = {},
@@ -170,10 +129,19 @@ public:
     static bool matches(const Wajan& w, const Order& order);
     Wajan* ready_match(const Order& order) const;
     bool bowl_matches_target() const;
+    bool bowl_has_anything() const { return !selected.empty() || spice > 0; }
     ViewInfo view_info() const;
     const std::vector<ToppingControl>& controls() const { return _toppings; }
     const std::vector<Choice>& styles() const { return _styles; }
-    const std::vector<Choice>& drinks() const { return _drinks; }
+    const std::vector<Choice>& drinks() const { return _drinks; }  // without the no-drink choice
+    bool is_away() const { return away; }
+    // The refusal shown instead of the bowl summary until the next addition or clear; "" when none.
+    const std::string& status() const { return _status; }
+    std::string name_of(const std::string& id) const;  // localised catalog name, or the id
+    std::string choice_name(const std::vector<Choice>& list, const std::string& id) const;
+    Data& catalog() const { return _data; }
+    Q_INVOKABLE QString icon_url(const QString& id) const { return _data.icon_url(id.toStdString()); }
+    Audio* audio() const { return _audio; }
 
     // ---- actions
     // at: the drop point in the wok's unit disc; none when the player tapped the control
@@ -188,16 +156,17 @@ public:
     Q_INVOKABLE void toggle_topping(const QString& id, bool on);  // a topping control tapped
     Q_INVOKABLE void choose_style(const QString& id);
     Q_INVOKABLE void choose_drink(const QString& id);
-    Q_INVOKABLE void cook() { _on_cook(); }
-    void _on_cook();
-    Q_INVOKABLE void main_action();
-    Q_INVOKABLE void _secondary_action();
+    Q_INVOKABLE void cook();              // the classic cook button
+    Q_INVOKABLE void main_action();       // the drawer's big button
+    Q_INVOKABLE void secondary_action();  // the drawer's second button
     Q_INVOKABLE void stir_active(double turns);
     Q_INVOKABLE void select_wok(int i);  // a press on a wok card
     Q_INVOKABLE void step_target(int direction);  // the order bar's "<" (-1) and ">" (+1)
     Dish take_dish_for(const Order& order);
+    // The target and the place of its customer among the waiting ones (world screen).
     void set_target(const std::string& name, const OrderPtr& order, int idx = 0, int count = 1);
-    void _refresh();
+    int target_index() const { return _target_idx; }
+    int target_count() const { return _target_count; }
 
     // ---- events; listeners run at once, in subscription order
     Event<const Dish&> dish_ready;    // a wok went from COOKING to READY
@@ -205,65 +174,22 @@ public:
     Event<Wajan&> serve_wok;          // serve pressed on a READY wok (big button or the wok's own)
     Event<int> target_step;           // -1 or +1 from the order bar
     Event<const Drop&> drop;          // an ingredient starts flying into the wok
-
-    // ---- properties
-    QVariantList topping_controls() const;
-    QVariantList style_choices() const;
-    QVariantList drink_choices() const;
-    bool styles_visible() const { return !_styles.empty(); }
-    bool drinks_visible() const { return _has_drinks; }
-    int spice_level() const { return spice; }
-    int spice_max() const { return max_spice; }
-    QString spice_text() const { return _spice_text; }
-    QString spice_color() const { return _spice_color; }
-    QString summary_text() const { return _summary_text; }
-    QString summary_color() const { return _summary_color; }
-    bool cook_enabled() const { return _cook_enabled; }
-    bool clear_enabled() const { return _clear_enabled; }
-    bool chili_enabled() const { return spice < max_spice; }
-    bool chili_minus_enabled() const { return spice > 0; }
-    QVariantMap labels() const;  // the fixed texts of the buttons and rows
-    QString main_text() const { return _main_text; }
-    QString main_color() const { return _main_color; }
-    bool main_enabled() const { return _main_enabled; }
-    QString main_icon() const { return _main_icon; }
-    QString second_text() const { return _second_text; }
-    bool second_enabled() const { return _second_enabled; }
-    bool has_target() const { return target.order != nullptr; }
-    QString order_bar_text() const { return _order_bar_text; }
-    QStringList target_toppings() const;
-    QString target_spice_text() const;
-    QString target_style_text() const;
-    QString target_drink() const;
-    bool target_step_enabled() const { return _target_count >= 2; }
-    int active_index() const { return active; }
-    int wok_count() const { return int(wajans.size()); }
-    bool wok_cards_visible() const { return !drawer || wajans.size() > 1; }
-    bool is_away() const { return away; }
-    QString away_text() const;
-    // A topping tile's relation to the target order (drawer): "need", "good", "bad" or "plain".
-    std::string relation(const ToppingControl& c) const;
-    static const char* relation_border(const std::string& relation);  // "" for none
+    Event<double> updated;            // the station's frame ran (seconds), after the woks'
 
 signals:
-    void refreshed();
-    void main_button_changed();
-    void main_bounced();  // the big button's text changed: a short bounce
-    void target_changed();
+    void changed();        // the bowl, the woks, the selection or the stock changed
     void away_changed();
+    void target_changed();  // a new target, or its place among the waiting customers
+    void names_changed();   // the language changed: the catalog's names were read again
 
 private:
     Wajan* _wok_to_fill();
+    void _refresh();  // after every change of the builder or the woks
     void _select(int i);
     void _play(const char* sound);
     void _drop_in(const std::string& id, const std::string& color, std::optional<std::pair<double, double>> at);
     void _match_controls();
     int _index_of(const Wajan* w) const;
-    std::string _name(const std::string& id) const;  // localised catalog name, or the id
-    std::string _choice_name(const std::vector<Choice>& list, const std::string& id) const;
-    void _update_main_button();
-    void _rebuild_order_bar();
-    bool _bowl_has_anything() const { return !selected.empty() || spice > 0; }
 
     Data& _data;
     Economy& _economy;
@@ -273,18 +199,8 @@ private:
     std::vector<ToppingControl> _toppings;
     std::vector<Choice> _styles;
     std::vector<Choice> _drinks;  // the drink choices after the no-drink choice
-    bool _has_drinks = false;
-    double _time = 0.0;  // seconds of updates, for the pulsing big button
+    std::string _status;          // replaces the bowl summary until the next addition or clear
     std::string _target_signature;
     int _target_idx = 0;
     int _target_count = 0;
-
-    // texts and states, recomputed by _refresh and _update_main_button
-    QString _spice_text, _spice_color, _summary_text, _summary_color;
-    bool _cook_enabled = false, _clear_enabled = false;
-    QString _main_text, _main_color, _main_icon, _second_text;
-    bool _main_enabled = false, _second_enabled = false;
-    int _main_mode = -1;              // what the big button's texts were looked up for; -1: none yet
-    QString _mode_text, _mode_second;
-    QString _order_bar_text;
 };

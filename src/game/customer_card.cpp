@@ -1,5 +1,7 @@
 #include "customer_card.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,8 +23,13 @@ std::string name_of(const std::map<std::string, std::string>& names, const std::
 }  // namespace
 
 CustomerCard::CustomerCard(Data& data, Rng& rng, QObject* parent)
-    : QObject(parent), _data(data), _rng(rng), _customer(std::make_shared<Customer>()) {
+    : QObject(parent), _data(data), _rng(rng), _customer(std::make_shared<Customer>()), _key(_next_key()) {
     _customer->order = std::make_shared<Order>();
+}
+
+int CustomerCard::_next_key() {
+    static int last = 0;
+    return ++last;
 }
 
 // ---- set-up and control
@@ -218,3 +225,12 @@ QString CustomerCard::bar_color() const {
 }
 
 QString CustomerCard::serve_text() const { return i18n::qtr("Sajikan"); }
+
+QString CustomerCard::icon_url(const QString& id) const { return _data.icon_url(id.toStdString()); }
+
+QVariantList CustomerCard::topping_icons() const {
+    QVariantList list;
+    for (const QString& id : topping_ids())
+        list << QVariantMap{{"source", icon_url(id)}, {"size", icon_size()}};
+    return list;
+}

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <string>
 
@@ -37,6 +38,7 @@ class CustomerCard : public QObject {
     Q_PROPERTY(int icon_size READ icon_size NOTIFY content_changed)
     // the order
     Q_PROPERTY(QStringList topping_ids READ topping_ids NOTIFY content_changed)
+    Q_PROPERTY(QVariantList topping_icons READ topping_icons NOTIFY content_changed)  // {source, size} each
     Q_PROPERTY(QString spice_text READ spice_text NOTIFY content_changed)
     Q_PROPERTY(QString style_text READ style_text NOTIFY content_changed)
     Q_PROPERTY(QString drink_id READ drink_id NOTIFY content_changed)
@@ -67,6 +69,7 @@ public:
     void mark_gone();
     void change_order();
     Q_INVOKABLE void press_serve();  // the serve button
+    Q_INVOKABLE QString icon_url(const QString& id) const;  // the catalog's checked icon, for the card's view
     void retranslate();              // the language changed: every text is read again
 
     // queries
@@ -75,6 +78,9 @@ public:
     double patience_max() const { return _patience_max; }    // seconds
     double patience_left() const { return _patience_left; }  // seconds
     bool changed() const { return _changed; }
+    // The card's identity for as long as it lives, unique among the cards of the run (the world
+    // screen knows each waiting customer's figure by it).
+    int key() const { return _key; }
     static QString accent_for(const std::string& type);
 
     // events, each with the card; listeners run at once, in subscription order
@@ -94,6 +100,7 @@ public:
     double size_factor() const { return compact() ? 0.85 : 1.0; }
     int icon_size() const { return compact() ? 42 : 52; }
     QStringList topping_ids() const;
+    QVariantList topping_icons() const;
     QString spice_text() const;
     QString style_text() const;
     QString drink_id() const;
@@ -117,6 +124,7 @@ signals:
 private:
     enum class Mood { ok, warn, low };
     static Mood _mood_for(double ratio);
+    static int _next_key();
     const Order& _order() const { return *_customer->order; }
 
     Data& _data;
@@ -129,4 +137,5 @@ private:
     bool _spice_changed = false;  // ... and gave the order another spice
     bool _can_serve = false;
     Mood _mood = Mood::ok;  // the last mood shown
+    int _key;
 };

@@ -65,7 +65,7 @@ void IsoStall::walk_to(QPointF target) {
 
 void IsoStall::step(double delta) {
     if (_path.empty()) return;
-    double budget = _data.cfg("walk_speed", 2.6) * delta;
+    double budget = _data.cfg(defaults::WALK_SPEED) * delta;
     while (budget > 0 && !_path.empty()) {
         const QPointF next = _path.front();
         const double d = _dist(_seller, next);
@@ -130,7 +130,7 @@ void IsoStall::press_walk_button() {
 
 std::string IsoStall::walk_button_label() const {
     const bool heading_home = is_walking() && _dist(_path.back(), home_pos()) < 1e-9;
-    return (at_stove() || heading_home) ? tr("Ke Pasar") : tr("Balik ke Kompor");
+    return (at_stove() || heading_home) ? i18n::tr("Ke Pasar") : i18n::tr("Balik ke Kompor");
 }
 
 // ---- projection

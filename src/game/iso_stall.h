@@ -70,6 +70,8 @@ public:
     static Projection fit(double w, double h);
 
     // what the view draws
+    const Data& catalog() const { return _data; }
+    const GameState& game() const { return _game; }
     const StallState& state() const { return _state; }
     QPointF seller_pos() const { return _seller; }
     double clock() const { return _clock; }

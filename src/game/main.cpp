@@ -18,6 +18,8 @@ Main::Main(Services& services, QObject* parent)
       svc(services),
       _gen(services.data, rng),
       station(services.data, services.economy, &services.audio),
+      panel(std::make_unique<StationPanel>(station)),
+      quests(services),
       ranking(services.data),
       leaderboard(ranking) {
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
@@ -35,6 +37,7 @@ Main::~Main() {
 void Main::install_stall(std::unique_ptr<StallPicture> picture) {
     stall = std::move(picture);
     _connect_stall();
+    emit stall_changed();
 }
 
 void Main::_connect_stall() {
@@ -49,7 +52,7 @@ void Main::set_feedback(const std::string& text) {
 
 double Main::_uniform(double a, double b) { return a + (b - a) * rng.randf(); }
 
-int Main::_slots() const { return whole_int(svc.data.tier_info(svc.state.tier), "customer_slots", 3); }
+int Main::_slots() const { return defaults::read_int(svc.data.tier_info(svc.state.tier), defaults::CUSTOMER_SLOTS); }
 
 // ---- start-up
 
@@ -75,8 +78,11 @@ void Main::start(uint64_t seed) {
                     : i18n::tr_fmt("Simpanan lama tidak bisa dimuat, jadi game baru dimulai. Salinannya disimpan di %s.",
                                    svc.saves.set_aside.front().toStdString());
         }
-    } else if (svc.quests.quest_items().empty()) {
-        svc.quests.start_level(svc.state.level);
+    } else {
+        // A quest the loaded game can never finish (an unknown type, a topping no longer sold)
+        // would hold the level forever: it is replaced before play.
+        svc.quests.replace_stuck_quests();
+        if (svc.quests.quest_items().empty()) svc.quests.start_level(svc.state.level);
     }
     _apply_settings();
     _show_prep();
@@ -143,26 +149,26 @@ void Main::_start_day() {
     env.cook_mult *= fx.cook_mult;
     env.tip_mult = fx.tip_mult;
     env.fame_mult = 1.0;
-    if (s.promo_today) env.spawn_mult *= svc.data.cfg("promo_spawn_mult", 1.35);
+    if (s.promo_today) env.spawn_mult *= svc.data.cfg(defaults::PROMO_SPAWN_MULT);
     viral_today = false;
-    if (s.tier >= svc.data.cfg_whole("viral_min_tier", 4) && rng.randf() < svc.data.cfg("viral_chance", 0.15)) {
+    if (s.tier >= svc.data.cfg_whole(defaults::VIRAL_MIN_TIER) && rng.randf() < svc.data.cfg(defaults::VIRAL_CHANCE)) {
         viral_today = true;
-        env.spawn_mult *= svc.data.cfg("viral_spawn_mult", 1.4);
-        env.fame_mult = svc.data.cfg("viral_fame_mult", 2.0);
+        env.spawn_mult *= svc.data.cfg(defaults::VIRAL_SPAWN_MULT);
+        env.fame_mult = svc.data.cfg(defaults::VIRAL_FAME_MULT);
     }
     _vlogger_in = env.vlogger_daily > 0 ? _uniform(20.0, 100.0) : -1.0;
-    time_left = svc.data.cfg("day_length", 180);
+    time_left = svc.data.cfg(defaults::DAY_LENGTH);
     spawn_timer = 1.0;
     stats = DayStats{};
 
-    station.cook_time = svc.data.cfg("cook_time", 5.0);
+    station.cook_time = svc.data.cfg(defaults::COOK_TIME);
     station.cook_mult = env.cook_mult;
-    station.set_auto_lift(svc.economy.has_effect("auto_lift") ? svc.data.cfg("auto_lift_at", 0.72) : 0.0);
+    station.set_auto_lift(svc.economy.has_effect("auto_lift") ? svc.data.cfg(defaults::AUTO_LIFT_AT) : 0.0);
     relaxed_today = s.relaxed();
     station.set_zone(Scoring::perfect_zone(relaxed_today));
     const Json& tier = svc.data.tier_info(s.tier);
-    station.setup(svc.data.toppings_for_tier(s.tier), whole_int(tier, "max_spice", 3), svc.economy.stoves(),
-                  svc.data.styles_for(s.tier), svc.data.drinks_for(s.tier));
+    station.setup(svc.data.toppings_for_tier(s.tier), defaults::read_int(tier, defaults::MAX_SPICE),
+                  svc.economy.stoves(), svc.data.styles_for(s.tier), svc.data.drinks_for(s.tier));
 
     _away = false;
     station.set_away(false);
@@ -183,8 +189,13 @@ void Main::_start_day() {
 void Main::_process(double delta) {
     if (paused) return;
     _free_gone_cards();
-    if (phase != Phase::SERVICE) return;
     if (!(delta > 0)) delta = 0;
+    _service_frame(delta);
+    _on_frame(delta);
+}
+
+void Main::_service_frame(double delta) {
+    if (phase != Phase::SERVICE) return;
 
     // the service: countdown and arrivals
     time_left -= delta;
@@ -204,9 +215,9 @@ void Main::_process(double delta) {
         }
     }
     spawn_timer -= delta;
-    if (time_left > svc.data.cfg("no_spawn_last_seconds", 15) && spawn_timer <= 0 && free_slot() && _can_spawn()) {
+    if (time_left > svc.data.cfg(defaults::NO_SPAWN_LAST_SECONDS) && spawn_timer <= 0 && free_slot() && _can_spawn()) {
         _spawn_customer();
-        spawn_timer = _uniform(svc.data.cfg("spawn_min", 6.0), svc.data.cfg("spawn_max", 11.0)) /
+        spawn_timer = _uniform(svc.data.cfg(defaults::SPAWN_MIN), svc.data.cfg(defaults::SPAWN_MAX)) /
                       std::max(1e-6, env.spawn_mult);
     }
     if (pasar_shown && !stall->at_pasar()) _hide_pasar();
@@ -243,8 +254,8 @@ void Main::_spawn_customer(const Json& forced_type) {
     c->changes_order = flag(ctype, "changes_order", false);
     c->fame_bonus = whole_int(ctype, "fame_bonus", 0);
     c->fame_penalty = whole_int(ctype, "fame_penalty", 0);
-    c->max_spice = whole_int(tier, "max_spice", 3);
-    c->compact = _compact_cards(whole_int(tier, "customer_slots", 3));
+    c->max_spice = defaults::read_int(tier, defaults::MAX_SPICE);
+    c->compact = _compact_cards(defaults::read_int(tier, defaults::CUSTOMER_SLOTS));
     c->order = _gen.make_order(s.tier, ctype, env);
     c->patience = num(ctype, "patience", 40) * env.patience_mult * (relaxed_today ? RELAXED_PATIENCE : 1.0);
     c->price = svc.data.order_price(c->order->toppings, c->order->drink);
@@ -373,7 +384,7 @@ void Main::_on_customer_timeout(CustomerCard& card) {
     if (phase != Phase::SERVICE) return;
     const CustomerPtr cust = card.customer();
     stats.walkouts += 1;
-    const int penalty = int(svc.data.cfg_whole("fame_walkout_penalty", 2)) + cust->fame_penalty;
+    const int penalty = int(svc.data.cfg_whole(defaults::FAME_WALKOUT_PENALTY)) + cust->fame_penalty;
     stats.fame -= penalty;
     svc.state.fame = std::max(0, clamp_int(int64_t(svc.state.fame) - penalty));
     const std::string line = svc.data.line("walkout");
@@ -469,7 +480,7 @@ void Main::_show_pasar() {
     const std::string deal_name = svc.data.txt_of(deal_rec, "name", deal);
     _add_label(body,
                i18n::tr_fmt("Harga normal, tanpa ongkir. Diskon hari ini: %s -%d%%", deal_name,
-                            round_half_away(100.0 * svc.data.cfg("pasar_deal_discount", 0.25))),
+                            round_half_away(100.0 * svc.data.cfg(defaults::PASAR_DEAL_DISCOUNT))),
                22, colors::GOOD);
     _add_label(body, i18n::tr_fmt("Uang: %s", Util::rp(s.money)), 24);
     Entry& grid = body.add(Entry::Kind::Grid);

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "game/station_panel.h"
 #include "game/customer_card.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
+#include "game/quest_list.h"
 #include "game/ranking.h"
 #include "core/records.h"
 #include "core/rng.h"
@@ -62,6 +64,9 @@ public:
 
     // The one frame driver: everything that moves during service moves here.
     void _process(double delta);
+    // Every frame that is not paused, in every phase, after the service update (the stall
+    // picture has already moved during service). The world screen runs its street here.
+    virtual void _on_frame(double) {}
 
     // ---- the day cycle
     void _new_game();
@@ -86,7 +91,7 @@ public:
     void _set_away(bool on);
     void _show_pasar();
     void _hide_pasar();
-    void _on_buy_pasar(const std::string& id);
+    virtual void _on_buy_pasar(const std::string& id);
     virtual std::string _pasar_title();
     virtual std::vector<const Json*> _pasar_toppings();
     virtual std::string _pasar_hint();
@@ -112,9 +117,12 @@ public:
     void _toggle_sound();
     bool sound_on() const;
     // The phone's back button (Escape on a desktop). Returns false when the app should quit.
-    bool back_pressed();
+    virtual bool back_pressed();
     // The app went to the background or lost focus.
     void app_deactivated();
+
+    // Every overlay and panel drawn as an entry tree, in drawing order (the views find them by name).
+    virtual std::vector<Overlay*> overlays();
 
     // builders: each adds its entry at the end of the given column or row of the overlay being built
     Entry& _add_label(Entry& parent, const std::string& text, int size = 28, const char* color = colors::TEXT);
@@ -211,7 +219,9 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
+    QuestList quests;                     // the quest panel's model, refreshed with the hub and summary
     Ranking ranking;
     OnlineLeaderboard leaderboard;
     std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
@@ -227,10 +237,12 @@ signals:
     void accessibility_changed();  // colour-safe cues, text size or reduced motion changed
     void cards_changed();
     void phase_changed();
+    void stall_changed();  // another stall picture was installed
 
 private:
     void _connect_stall();
     void _free_gone_cards() { _gone.clear(); }
+    void _service_frame(double delta);
     int _slots() const;
     double _uniform(double a, double b);  // a uniform real between a and b from rng
 

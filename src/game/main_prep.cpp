@@ -110,7 +110,7 @@ void Main::_show_prep() {
     if (s.tier >= 3)
         _menu_tile(grid, i18n::tr_fmt("Karyawan (%d)", int(s.staff.size())), "ui_staff", [this] { _show_staff(); });
     if (svc.economy.promo_available()) {
-        const int64_t cost = svc.data.cfg_whole("promo_cost", 150000);
+        const int64_t cost = svc.data.cfg_whole(defaults::PROMO_COST);
         Entry& promo =
             _menu_tile(grid, i18n::tr_fmt("Promo Hari Ini (%s)", Util::rp(cost)), "ui_promo", [this] { _on_buy_promo(); });
         promo.enabled = !s.promo_today && s.money >= cost;

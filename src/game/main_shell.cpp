@@ -70,8 +70,13 @@ void Main::_finish_prep() {
     prep_overlay.visible = true;
     _building = nullptr;
     emit overlays_changed();
+    quests.refresh();  // a reset or a new language may have left it behind
     _update_hud();
     _update_iso();
+}
+
+std::vector<Overlay*> Main::overlays() {
+    return {&prep_overlay, &summary_overlay, &pause_overlay, &bag_overlay, &pasar_panel};
 }
 
 int Main::_action(Overlay::Action a) { return _building ? _building->add_action(std::move(a)) : -1; }
@@ -260,7 +265,7 @@ void Main::_show_bag() {
     _add_label(body, i18n::tr("Bahan (porsi)"), 30, colors::ACCENT);
     Entry& grid = body.add(Entry::Kind::Grid);
     grid.columns = 5;
-    const int64_t low = svc.data.cfg_whole("low_stock_warning", 5);
+    const int64_t low = svc.data.cfg_whole(defaults::LOW_STOCK_WARNING);
     for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
         const std::string id = text(*t, "id");
         const std::string name = svc.data.txt_of(*t, "name", id);

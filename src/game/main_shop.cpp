@@ -39,13 +39,13 @@ void Main::_show_stock() {
     _add_label(body, i18n::tr("Pesan Antar Stok (lewat telepon)"), 40, colors::ACCENT);
     _add_label(body, i18n::tr_fmt("Uang: %s. Satu paket = %d porsi. Toping terpakai saat kamu menekan Masak.",
                                   Util::rp(s.money), svc.economy.pack_size()));
-    const int64_t fee = round_half_away(100.0 * svc.data.cfg("phone_delivery_fee", 0.2));
+    const int64_t fee = round_half_away(100.0 * svc.data.cfg(defaults::PHONE_DELIVERY_FEE));
     _add_label(body,
                i18n::tr_fmt("Harga sudah termasuk ongkir %d%%. Mau lebih murah? Saat seblak buka, jalan ke PASAR dan "
                             "belanja di sana.",
                             fee),
                26, "#90caf9");
-    const int64_t warn = svc.data.cfg_whole("low_stock_warning", 5);
+    const int64_t warn = svc.data.cfg_whole(defaults::LOW_STOCK_WARNING);
     // The top tier sells fourteen toppings, more than the panel holds: the rows scroll, so
     // "Kembali" stays in reach.
     Entry& list = body.add(Entry::Kind::Column);

@@ -69,6 +69,7 @@ void Main::_show_summary(const Summary& sum) {
     summary_overlay.visible = true;
     _building = was;
     emit overlays_changed();
+    quests.refresh();
     _update_hud();
     _update_iso();
 }

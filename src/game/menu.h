@@ -12,14 +12,7 @@
 #include <string>
 #include <vector>
 
-// The screen's named colours.
-namespace colors {
-inline constexpr const char* TEXT = "#fff3e0";    // ordinary text, an available item
-inline constexpr const char* ACCENT = "#ffcc80";  // titles, headings, the feedback line
-inline constexpr const char* GOOD = "#a5d6a7";    // met, owned, income
-inline constexpr const char* BAD = "#ef9a9a";     // not met, low stock, quitting
-inline constexpr const char* LOCKED = "#9e9e9e";  // locked menu entries
-}  // namespace colors
+#include "game/palette.h"  // the screen's named colours
 
 struct Entry {
     enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image, Chart };

@@ -63,7 +63,7 @@ OrderPtr OrderGen::make_order(int tier, const Json& ctype, const DayEnv& env) {
     }
     std::sort(chosen.begin(), chosen.end());
 
-    const int max_spice = whole_int(_data.tier_info(tier), "max_spice", 3);
+    const int max_spice = defaults::read_int(_data.tier_info(tier), defaults::MAX_SPICE);
     const int lo = std::min(env.spice_min, max_spice);
 
     auto order = std::make_shared<Order>();
@@ -75,7 +75,8 @@ OrderPtr OrderGen::make_order(int tier, const Json& ctype, const DayEnv& env) {
 
     const Data::Entries drinks = _data.drinks_for(tier);
     if (!drinks.empty()) {
-        const bool wants = flag(ctype, "always_drink", false) || _rng->randf() < num(_data.menu, "drink_chance", 0.4);
+        const bool wants =
+            flag(ctype, "always_drink", false) || _rng->randf() < defaults::read(_data.menu, defaults::DRINK_CHANCE);
         if (wants) order->drink = text(*drinks[size_t(_rng->randi_range(0, int64_t(drinks.size()) - 1))], "id");
     }
     return order;

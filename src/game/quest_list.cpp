@@ -1,6 +1,5 @@
 #include "game/quest_list.h"
 
-#include <QEvent>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -102,9 +101,4 @@ QVariantList QuestList::rows() const {
                             {"background", q(r.background)}, {"edge", q(r.edge)},
                             {"done", r.done}};
     return list;
-}
-
-bool QuestList::event(QEvent* e) {
-    if (e->type() == QEvent::LanguageChange) refresh();
-    return QObject::event(e);
 }

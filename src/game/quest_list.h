@@ -4,7 +4,8 @@
 //
 // A passive view-model: it keeps nothing but the rows of its last refresh, and every refresh reads
 // the quests, the level and the QP anew from QuestManager and GameState. It refreshes itself on
-// the quest and level events; the screens also refresh it when the hub and the summary are shown.
+// the quest and level events; the screen that owns it refreshes it when the hub and the summary
+// are shown, which is also what brings it up to date after a reset or a change of language.
 // The trade-off: a refresh rebuilds every row (a level has at most a dozen quests), so no row can
 // ever show a stale half of a quest.
 
@@ -73,9 +74,6 @@ public:
 
 signals:
     void changed();
-
-protected:
-    bool event(QEvent* e) override;  // a change of language rebuilds the texts
 
 private:
     Services& _svc;

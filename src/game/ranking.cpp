@@ -14,7 +14,7 @@ Ranking::Ranking(const Data& data) : _data(data) {}
 const Json& Ranking::data() {
     if (_record.empty()) {
         // A missing, broken or empty file leaves the record empty; the next use tries again.
-        QFile f(_data.root() + QStringLiteral("data/ranking.json"));
+        QFile f(_data.catalog_dir() + QStringLiteral("ranking.json"));
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = f.readAll();
             Json parsed;

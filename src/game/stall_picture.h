@@ -4,7 +4,11 @@
 // The classic screen's isometric stall (IsoStall) and the 3D street both fulfil it, so the day
 // cycle runs unchanged on either screen: it turns walking on and off, puts the seller back at the
 // stove, asks whether the seller stands at the market, and hears when the seller leaves the
-// stove and where a walk ends ("stove", "pasar" or "" for anywhere else).
+// stove and where a walk ends ("stove", "pasar" or "" for anywhere else). It is a QObject so the
+// screen can hand whichever picture it installed to its view as one typed property; a picture
+// that is a QObject already must therefore derive from this alone.
+
+#include <QObject>
 
 #include <string>
 #include <vector>
@@ -24,9 +28,11 @@ struct StallState {
     bool viral = false;
 };
 
-class StallPicture {
+class StallPicture : public QObject {
+    Q_OBJECT
+
 public:
-    virtual ~StallPicture() = default;
+    ~StallPicture() override = default;
 
     // walking
     virtual void set_walk_enabled(bool on) = 0;

@@ -24,10 +24,10 @@ void Wajan::start(const std::vector<std::string>& tops, int sp, double seconds, 
     doneness = 0.0;
     stir = 1.0;
     stir_angle = 0.0;
-    _stir_decay = _data.cfg("stir_decay", 0.35);
-    _stir_low = _data.cfg("stir_low", 0.3);
-    _burn_mult = _data.cfg("stir_burn_mult", 1.5);
-    _stir_per_turn = _data.cfg("stir_per_turn", 0.6);
+    _stir_decay = _data.cfg(defaults::STIR_DECAY);
+    _stir_low = _data.cfg(defaults::STIR_LOW);
+    _burn_mult = _data.cfg(defaults::STIR_BURN_MULT);
+    _stir_per_turn = _data.cfg(defaults::STIR_PER_TURN);
     state = COOKING;
     changed.announce(*this);
 }

@@ -1,6 +1,7 @@
 #include "data.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <QFontDatabase>
@@ -11,15 +12,49 @@
 
 using namespace jsonu;
 
-Data::Data(const GameState& state, QString root) : _state(state), _root(std::move(root)) {
+const std::vector<const char*>& Data::catalog_files() {
+    static const std::vector<const char*> files = {
+        "config.json", "toppings.json", "customers.json", "quest_templates.json", "add_ons.json",
+        "tiers.json",  "upgrades.json", "menu.json",      "staff.json",           "branches.json",
+        "items.json",  "npcs.json",     "lines.json",     "ranking.json"};
+    return files;
+}
+
+namespace {
+// Why a catalog folder cannot be used, or "" when every data file is there and parses.
+QString unusable_catalog(const QString& dir) {
+    if (!QFileInfo(dir).isDir()) return QStringLiteral("not a folder");
+    for (const char* name : Data::catalog_files()) {
+        QFile f(dir + QString::fromLatin1(name));
+        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("%1 is missing or unreadable").arg(QString::fromLatin1(name));
+        Json parsed;
+        const QByteArray bytes = f.readAll();
+        if (!parse(std::string_view(bytes.constData(), size_t(bytes.size())), parsed))
+            return QStringLiteral("%1 is not valid JSON").arg(QString::fromLatin1(name));
+    }
+    return QString();
+}
+}  // namespace
+
+Data::Data(const GameState& state, QString root, QString catalog_dir) : _state(state), _root(std::move(root)) {
     if (!_root.isEmpty() && !_root.endsWith('/')) _root += '/';
+    _catalog = _root + QStringLiteral("data/");
+    if (!catalog_dir.isEmpty()) {
+        if (!catalog_dir.endsWith('/')) catalog_dir += '/';
+        _refused = unusable_catalog(catalog_dir);
+        if (_refused.isEmpty())
+            _catalog = catalog_dir;
+        else
+            qCritical().noquote() << QStringLiteral("Data: cannot use the catalog in %1 (%2); using the built-in catalog")
+                                         .arg(catalog_dir, _refused);
+    }
     load_all();
 }
 
 Json Data::_load(const char* name, bool want_record, bool* ok) {
     if (ok) *ok = false;
     const Json empty = want_record ? Json::object() : Json::array();
-    const QString path = _root + QStringLiteral("data/") + QString::fromLatin1(name);
+    const QString path = _catalog + QString::fromLatin1(name);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         qCritical().noquote() << QStringLiteral("Data: missing file ") + path;
@@ -129,7 +164,7 @@ Data::Entries Data::templates_for(const std::string& diff, int level, int tier) 
 // ---- orders and texts
 
 int64_t Data::order_price(const std::vector<std::string>& tops, const std::string& drink_id) const {
-    int64_t price = cfg_whole("base_price", 10000);
+    int64_t price = cfg_whole(defaults::BASE_PRICE);
     for (const std::string& t : tops) price += whole(topping(t), "price", 0);
     if (!drink_id.empty()) price += whole(drink(drink_id), "price", 0);
     return price;
@@ -193,6 +228,12 @@ QString Data::icon_path(const std::string& id) const {
     return _root + QStringLiteral("assets/icons/%1.png").arg(QString::fromStdString(id));
 }
 
+QString Data::icon_url(const std::string& id) const {
+    const QString path = icon_path(id);
+    if (path.isEmpty() || !QFile::exists(path)) return QString();
+    return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
+}
+
 QImage Data::icon(const std::string& id) {
     auto it = _icons.find(id);
     if (it != _icons.end()) return it->second;
@@ -203,7 +244,7 @@ QImage Data::icon(const std::string& id) {
     return img;
 }
 
-QFont Data::_font(const QString& file, int weight, QString& family) {
+QFont Data::_font(const QString& file, int weight, QString& family) const {
     QFont f;  // the platform's default font
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return f;
     const int fid = QFontDatabase::addApplicationFont(_root + QStringLiteral("assets/fonts/") + file);
@@ -217,12 +258,12 @@ QFont Data::_font(const QString& file, int weight, QString& family) {
     return f;
 }
 
-QFont Data::heading_font() {
+QFont Data::heading_font() const {
     if (!_fonts_made) body_font();
     return _heading;
 }
 
-QFont Data::body_font() {
+QFont Data::body_font() const {
     if (!_fonts_made) {
         QString fam;
         _heading = _font(QStringLiteral("Nunito-ExtraBold.ttf"), 800, fam);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/json_util.h"
+#include "services/catalog_defaults.h"
 
 class GameState;
 
@@ -26,10 +27,19 @@ public:
     using Entries = std::vector<const Json*>;  // catalog records, in file order
 
     // root: the packaged folder holding data/ and assets/ (":/" for the embedded resources).
-    explicit Data(const GameState& state, QString root = QStringLiteral(":/"));
+    // catalog_dir: a folder of one's own holding the data files instead of root's data/ (a
+    // content author's catalog, tried without rebuilding); when it is not a usable catalog the
+    // packaged one loads instead, with a line saying why.
+    explicit Data(const GameState& state, QString root = QStringLiteral(":/"), QString catalog_dir = QString());
 
     void load_all();
     const QString& root() const { return _root; }
+    // The folder the data files come from, ending in "/".
+    const QString& catalog_dir() const { return _catalog; }
+    // Why the folder given at creation could not be used ("" when it is in use or none was given).
+    const QString& catalog_refused() const { return _refused; }
+    // The data files a catalog folder must hold, readable and valid JSON.
+    static const std::vector<const char*>& catalog_files();
 
     // the catalog, as loaded
     Json config = Json::object();
@@ -45,9 +55,11 @@ public:
     Json item_catalog = Json::array();
     Json npcs = Json::object();
 
-    // config values, read with a default at every read
+    // config values, read with a default at every read (the named ones in catalog_defaults.h)
     double cfg(const char* key, double def) const { return jsonu::num(config, key, def); }
     int64_t cfg_whole(const char* key, int64_t def) const { return jsonu::whole(config, key, def); }
+    double cfg(const defaults::Real& d) const { return defaults::read(config, d); }
+    int64_t cfg_whole(const defaults::Whole& d) const { return defaults::read(config, d); }
 
     // lookups by id: the first entry with that id, or an empty record
     const Json& topping(const std::string& id) const;
@@ -82,8 +94,11 @@ public:
     // packaged pictures and fonts
     QImage icon(const std::string& id);
     QString icon_path(const std::string& id) const;  // "" for an id that cannot name a file
-    QFont heading_font();
-    QFont body_font();
+    // The icon as a URL for the views ("qrc:..." or "file:..."); "" for an unsafe id or no file.
+    // Every icon a view shows comes through here.
+    QString icon_url(const std::string& id) const;
+    QFont heading_font() const;  // registered with the first call
+    QFont body_font() const;
 
     static bool safe_id(const std::string& id);  // [a-z0-9_-]+, so an id can never leave its folder
 
@@ -91,14 +106,16 @@ private:
     static const Json& _find(const Json& list, const std::string& id);
     static Entries _by_min_tier(const Json& list, int t, const char* key, bool required);
     Json _load(const char* name, bool want_record, bool* ok = nullptr);
-    QFont _font(const QString& file, int weight, QString& family);
+    QFont _font(const QString& file, int weight, QString& family) const;
 
     const GameState& _state;
     QString _root;
+    QString _catalog;
+    QString _refused;
     Json _lines = Json::object();
     bool _lines_loaded = false;
     std::mt19937 _line_rng{std::random_device{}()};
     std::unordered_map<std::string, QImage> _icons;
-    bool _fonts_made = false;
-    QFont _heading, _body;
+    mutable bool _fonts_made = false;  // the fonts are registered on first use
+    mutable QFont _heading, _body;
 };

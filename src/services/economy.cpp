@@ -64,7 +64,7 @@ bool Economy::consume(const std::vector<std::string>& ids) {
 
 int Economy::pack_size() const {
     // A pack of nothing would let the restocking staff buy forever.
-    return clamp_int(std::max<int64_t>(1, _data.cfg_whole("stock_pack_size", 5)));
+    return clamp_int(std::max<int64_t>(1, _data.cfg_whole(defaults::STOCK_PACK_SIZE)));
 }
 
 int64_t Economy::pack_cost(const std::string& id) const {
@@ -73,7 +73,7 @@ int64_t Economy::pack_cost(const std::string& id) const {
 }
 
 int64_t Economy::phone_cost(const std::string& id) const {
-    const double fee = _data.cfg("phone_delivery_fee", 0.2);
+    const double fee = _data.cfg(defaults::PHONE_DELIVERY_FEE);
     return std::max<int64_t>(0, round_hundreds(double(pack_cost(id)) * (1.0 + fee)));
 }
 
@@ -99,7 +99,7 @@ int64_t Economy::pasar_cost(const std::string& id) const {
     const int64_t base = pack_cost(id);
     const std::string deal = pasar_deal();
     if (deal.empty() || id != deal) return base;
-    const double discount = _data.cfg("pasar_deal_discount", 0.25);
+    const double discount = _data.cfg(defaults::PASAR_DEAL_DISCOUNT);
     return std::max<int64_t>(0, round_hundreds(double(base) * (1.0 - discount)));
 }
 
@@ -115,7 +115,7 @@ bool Economy::buy_stock(const std::string& id, const std::string& channel) {
 }
 
 void Economy::give_starter_stock(int tier) {
-    const int portions = whole_int(_data.config, "starter_stock", 8);
+    const int portions = defaults::read_int(_data.config, defaults::STARTER_STOCK);
     for (const Json* t : _data.toppings_for_tier(tier)) {
         const std::string id = text(*t, "id");
         if (!id.empty() && stock(id) == 0) _state.inventory[id] = std::max(0, portions);
@@ -123,7 +123,7 @@ void Economy::give_starter_stock(int tier) {
 }
 
 std::vector<std::string> Economy::low_stock() const {
-    const int64_t warn = _data.cfg_whole("low_stock_warning", 5);
+    const int64_t warn = _data.cfg_whole(defaults::LOW_STOCK_WARNING);
     std::vector<std::string> out;
     for (const Json* t : _data.toppings_for_tier(_state.tier))
         if (stock(text(*t, "id")) < warn) out.push_back(_data.txt(t->value("name", Json())));
@@ -204,7 +204,7 @@ Effects Economy::effects() const {
 }
 
 int Economy::stoves() const {
-    const int64_t base = whole(_data.tier_info(_state.tier), "stoves", 1);
+    const int64_t base = defaults::read(_data.tier_info(_state.tier), defaults::STOVES);
     // A stall always has a stove, whatever a damaged catalog subtracts.
     return clamp_int(std::max<int64_t>(1, base + effects().extra_stoves));
 }
@@ -281,16 +281,16 @@ int64_t Economy::daily_wages() const {
 
 // ======== promotion and branches
 
-bool Economy::promo_available() const { return _state.tier >= _data.cfg_whole("promo_min_tier", 4); }
+bool Economy::promo_available() const { return _state.tier >= _data.cfg_whole(defaults::PROMO_MIN_TIER); }
 
 bool Economy::buy_promo() {
     if (!promo_available() || _state.promo_today) return false;
-    if (!_spend(std::max<int64_t>(0, _data.cfg_whole("promo_cost", 150000)))) return false;
+    if (!_spend(std::max<int64_t>(0, _data.cfg_whole(defaults::PROMO_COST)))) return false;
     _state.promo_today = true;
     return true;
 }
 
-bool Economy::branches_available() const { return _state.tier >= _data.cfg_whole("branch_min_tier", 5); }
+bool Economy::branches_available() const { return _state.tier >= _data.cfg_whole(defaults::BRANCH_MIN_TIER); }
 
 bool Economy::owns_branch(const std::string& id) const { return GameState::contains(_state.branches, id); }
 

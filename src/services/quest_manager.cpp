@@ -144,8 +144,14 @@ std::vector<std::string> QuestManager::_excluded_types() const {
     return out;
 }
 
+void QuestManager::seed_draws(uint64_t seed) {
+    _own_seeds = true;
+    _seed_rng.seed(seed);
+}
+
 void QuestManager::start_level(int level) {
-    const uint32_t seed = QRandomGenerator::global()->generate();
+    const uint32_t seed = _own_seeds ? uint32_t(_seed_rng.randi_range(0, UINT32_MAX))
+                                     : QRandomGenerator::global()->generate();
     Json items = generate_level_quests(level, seed, _state.tier, _state.day, _excluded_types());
     _state.quests = Json{{"level", level}, {"seed", seed}, {"items", std::move(items)}};
     ++_generation;
@@ -164,7 +170,8 @@ Json QuestManager::generate_level_quests(int level, uint32_t seed_value, int tie
             const std::string_view id = str(*t, "id");
             const std::string_view type = str(*t, "type");
             return std::find(used.begin(), used.end(), id) != used.end() ||
-                   std::find(excluded_types.begin(), excluded_types.end(), type) != excluded_types.end();
+                   std::find(excluded_types.begin(), excluded_types.end(), type) != excluded_types.end() ||
+                   !_offered(*t, tier);
         });
         for (int k = 0; k < comp.of(diff); ++k) {
             if (pool.empty()) break;
@@ -190,6 +197,7 @@ Json QuestManager::generate_level_quests(int level, uint32_t seed_value, int tie
             q["addon"] = text(addon, "id");
             if (str(addon, "rule") == "deadline")
                 q["addon_deadline"] = sat(int64_t(start_day) + whole(addon, "days", 2) - 1);
+            _cap_day_target(q, tier);  // an environment add-on may thin out the days it counts on
         }
     }
     return items;
@@ -211,7 +219,7 @@ Json QuestManager::make_quest(const Json& tpl, const std::string& diff, int leve
     Json params = Json::object();
     switch (type_of(type)) {
     case Type::ServeSpice: {
-        const int64_t max_spice = whole(_data.tier_info(tier), "max_spice", 3);
+        const int64_t max_spice = defaults::read(_data.tier_info(tier), defaults::MAX_SPICE);
         int64_t wanted = 1;
         if (diff == "normal") wanted = 2;
         if (diff == "hard") wanted = max_spice >= 5 ? max_spice - 1 : max_spice;
@@ -240,7 +248,7 @@ Json QuestManager::make_quest(const Json& tpl, const std::string& diff, int leve
         break;
     }
 
-    return Json{
+    Json q{
         {"id", id + "_" + diff},
         {"template", id},
         {"type", type},
@@ -257,6 +265,198 @@ Json QuestManager::make_quest(const Json& tpl, const std::string& diff, int leve
         {"earned_points", 0},
         {"bonus_money", 0},
     };
+    _cap_day_target(q, tier);
+    return q;
+}
+
+// ---- what a day can deliver, and quests that can still be done
+
+QuestManager::DayCapacity QuestManager::day_capacity(int tier, double env_spawn_mult) const {
+    // The upgrades a good player owns on arriving at this tier: those of the tiers below.
+    double spawn = 1.0, cook = 1.0, tip = 1.0;
+    int64_t stoves = std::max<int64_t>(1, whole(_data.tier_info(tier), "stoves", 1));
+    for (const Json& u : _data.upgrades) {
+        if (!u.is_object() || whole(u, "min_tier", 1) >= tier) continue;
+        const Json& fx = record(u, "effects");
+        spawn *= std::max(1.0, num(fx, "spawn_mult", 1.0));
+        cook *= std::clamp(num(fx, "cook_mult", 1.0), 0.1, 1.0);
+        tip *= std::max(1.0, num(fx, "tip_mult", 1.0));
+        stoves += std::clamp<int64_t>(whole(fx, "extra_stoves", 0), 0, 10);
+    }
+    spawn *= std::clamp(env_spawn_mult, 0.01, 100.0);
+
+    // Ordinary arrivals: the first after one second, then one every average gap, until the quiet
+    // end of the day; and no more than the woks can cook in a day.
+    const double day = std::max(0.0, _data.cfg("day_length", 180));
+    const double window = std::max(0.0, day - std::max(0.0, _data.cfg("no_spawn_last_seconds", 15)) - 1.0);
+    const double gap = std::max(0.1, (_data.cfg("spawn_min", 6.0) + _data.cfg("spawn_max", 11.0)) / 2.0) / spawn;
+    double arrivals = day > 1.0 ? 1.0 + std::floor(window / gap) : 0.0;
+    const double bowl = std::max(0.1, _data.cfg("cook_time", 5.0) * cook);
+    arrivals = std::min(arrivals, double(stoves) * std::floor(day / bowl));
+
+    // An average order at this tier, and the tip three stars bring.
+    const Data::Entries tops = _data.toppings_for_tier(tier);
+    double top_price = 0.0;
+    for (const Json* t : tops) top_price += std::max(0.0, num(*t, "price", 0.0));
+    const double mean_top = tops.empty() ? 0.0 : top_price / double(tops.size());
+    const double mean_count = tops.empty() ? 0.0 : (1.0 + double(std::min<size_t>(3, tops.size()))) / 2.0;
+    const Data::Entries drinks = _data.drinks_for(tier);
+    double drink_price = 0.0;
+    for (const Json* d : drinks) drink_price += std::max(0.0, num(*d, "price", 0.0));
+    const double drink_part = drinks.empty() ? 0.0
+                                             : std::clamp(num(_data.menu, "drink_chance", 0.4), 0.0, 1.0) *
+                                                   drink_price / double(drinks.size());
+    const double order = std::max(0.0, double(_data.cfg_whole("base_price", 10000))) + mean_count * mean_top + drink_part;
+    double weights = 0.0, tip_sum = 0.0;
+    for (const Json* c : _data.customers_for_tier(tier)) {
+        const double w = num(*c, "weight", 1.0);
+        if (!(w > 0)) continue;
+        weights += w;
+        tip_sum += w * std::max(0.0, num(*c, "tip_mult", 1.0));
+    }
+    const double type_tip = weights > 0 ? tip_sum / weights : 1.0;
+    const double per_customer = order * (1.0 + 0.3 * tip * type_tip);  // tip: price x 0.1 x 3 stars
+
+    DayCapacity cap;
+    cap.customers = cut(arrivals * CAPACITY_MARGIN);
+    cap.earnings = cut(double(cap.customers) * per_customer);
+    return cap;
+}
+
+double QuestManager::_addon_spawn_mult(const Json& q) const {
+    const std::string_view id = str(q, "addon");
+    if (id.empty()) return 1.0;
+    const Json& a = _data.addon(std::string(id));
+    return str(a, "kind") == "environment" ? num(a, "spawn_mult", 1.0) : 1.0;
+}
+
+void QuestManager::_cap_day_target(Json& q, int tier) const {
+    const Type type = type_of(str(q, "type"));
+    if (type != Type::EarnMoney && type != Type::NoWalkoutsDay && type != Type::DaySatisfaction) return;
+    const DayCapacity cap = day_capacity(tier, _addon_spawn_mult(q));
+    const int64_t target = whole(q, "target", 0);
+    if (type == Type::EarnMoney) put(q, "target", std::min(target, cap.earnings));
+    if (type == Type::NoWalkoutsDay) put(q, "target", std::min(target, cap.customers));
+    if (type == Type::DaySatisfaction) {
+        put(q, "target", std::min<int64_t>(target, 100));
+        Json& params = q["params"];
+        if (!params.is_object()) params = Json::object();
+        params["min_served"] = std::min(whole(params, "min_served", 5), cap.customers);
+    }
+}
+
+bool QuestManager::_customer_comes(std::string_view type, int tier) const {
+    for (const Json* c : _data.customers_for_tier(tier))
+        if (str(*c, "id") == type && num(*c, "weight", 1.0) > 0) return true;
+    return false;
+}
+
+bool QuestManager::_offered(const Json& tpl, int tier) const {
+    switch (type_of(str(tpl, "type"))) {
+    case Type::Other:
+        return false;
+    case Type::ServeType:
+    case Type::PerfectType:
+        return _customer_comes(str(tpl, "customer"), tier);
+    case Type::ServeTopping:
+        return !_data.toppings_for_tier(tier).empty();
+    case Type::ServeCombo:
+        return !_data.drinks_for(tier).empty();
+    default:
+        return true;
+    }
+}
+
+bool QuestManager::can_progress(const Json& q, int tier) const {
+    if (!q.is_object()) return false;
+    if (flag(q, "done", false)) return true;
+    const Json& params = record(q, "params");
+    const Economy economy(_state, _events, _data);
+    switch (type_of(str(q, "type"))) {
+    case Type::Other:
+        return false;
+    case Type::ServeTopping: {
+        const std::string_view want = str(params, "topping");
+        for (const Json* t : _data.toppings_for_tier(tier))
+            if (!want.empty() && str(*t, "id") == want) return true;
+        return false;
+    }
+    case Type::ServeType:
+    case Type::PerfectType:
+        return _customer_comes(str(params, "customer"), tier);
+    case Type::ServeStyle: {
+        // Orders carry a style exactly when the tier offers styles.
+        const std::string_view want = str(params, "style");
+        const Data::Entries styles = _data.styles_for(tier);
+        if (styles.empty()) return want.empty();
+        for (const Json* st : styles)
+            if (!want.empty() && str(*st, "id") == want) return true;
+        return false;
+    }
+    case Type::ServeCombo:
+        return !_data.drinks_for(tier).empty();
+    case Type::BuyUpgrade:
+        return economy.upgrades_remaining(std::numeric_limits<int>::max()) >= 1;
+    case Type::BuyBranch:
+        return economy.branches_remaining() >= 1;
+    case Type::EarnMoney:
+        return whole(q, "target", 0) <= day_capacity(tier, _addon_spawn_mult(q)).earnings;
+    case Type::NoWalkoutsDay:
+        return whole(q, "target", 0) <= day_capacity(tier, _addon_spawn_mult(q)).customers;
+    case Type::DaySatisfaction:
+        return whole(q, "target", 0) <= 100 &&
+               whole(params, "min_served", 5) <= day_capacity(tier, _addon_spawn_mult(q)).customers;
+    default:
+        return true;
+    }
+}
+
+int QuestManager::replace_stuck_quests() {
+    Json* items = _items();
+    if (!items) return 0;
+    const int tier = _state.tier;
+    const int level = std::max(1, whole_int(_state.quests, "level", _state.level));
+    const std::vector<std::string> excluded = _excluded_types();
+    int changed = 0;
+    for (size_t i = 0; i < items->size();) {
+        Json& q = (*items)[i];
+        if (can_progress(q, tier)) {
+            ++i;
+            continue;
+        }
+        ++changed;
+        // The templates already in the set are not drawn again.
+        std::vector<std::string> used;
+        for (const Json& other : *items) used.emplace_back(str(other, "template"));
+        const std::string diff = text(q, "difficulty", "easy");
+        Data::Entries pool = _data.templates_for(diff, level, tier);
+        std::erase_if(pool, [&](const Json* t) {
+            return std::find(used.begin(), used.end(), str(*t, "id")) != used.end() ||
+                   std::find(excluded.begin(), excluded.end(), str(*t, "type")) != excluded.end() || !_offered(*t, tier);
+        });
+        if (pool.empty()) {
+            items->erase(items->begin() + ptrdiff_t(i));
+            continue;
+        }
+        Rng rng(uint64_t(whole(_state.quests, "seed", 0)) * 1000003ULL + uint64_t(i) * 7919ULL + uint64_t(_state.day));
+        const Json& tpl = *pool[size_t(rng.randi_range(0, int64_t(pool.size()) - 1))];
+        Json fresh = make_quest(tpl, diff, level, tier, rng);
+        // The add-on stays with the set when it may go with the new type.
+        const std::string addon = text(q, "addon");
+        bool keep_addon = !addon.empty();
+        for (const Json& t : list(_data.addon(addon), "exclude_types"))
+            if (t.is_string() && t.get_ref<const std::string&>() == str(fresh, "type")) keep_addon = false;
+        if (keep_addon) {
+            fresh["addon"] = addon;
+            fresh["addon_failed"] = flag(q, "addon_failed", false);
+            fresh["addon_deadline"] = whole(q, "addon_deadline", 0);
+            _cap_day_target(fresh, tier);
+        }
+        q = std::move(fresh);
+        ++i;
+    }
+    if (changed) ++_generation;
+    return changed;
 }
 
 // ---- reading the current set
@@ -439,7 +639,7 @@ void QuestManager::_complete(Json& q) {
         if (ok) {
             pts = sat(2 * pts);
             // The reward never takes money away, even with a negative setting.
-            const int64_t per_level = std::max<int64_t>(0, _data.cfg_whole("addon_bonus_money_per_level", 5000));
+            const int64_t per_level = std::max<int64_t>(0, _data.cfg_whole(defaults::ADDON_BONUS_MONEY_PER_LEVEL));
             const int64_t bonus = cut(double(per_level) * double(std::max(0, _state.level)));
             put(q, "bonus_money", bonus);
             _state.money = sat_add(_state.money, bonus);
@@ -504,6 +704,7 @@ void QuestManager::_on_order_served(const ServeResult& r) {
 
 void QuestManager::_on_day_started(int day) {
     completed_today.clear();
+    replace_stuck_quests();  // the catalog or the tier may have changed under the set
     _walk([&](Json& q) {
         if (_rule(q) == Rule::Deadline && day > whole(q, "addon_deadline", 0)) q["addon_failed"] = true;
     });

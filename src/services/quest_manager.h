@@ -75,6 +75,31 @@ public:
                                const std::vector<std::string>& excluded_types = {}) const;
     Json make_quest(const Json& tpl, const std::string& diff, int level, int tier, Rng& rng) const;
 
+    // What one service day at a tier can deliver to a good player, from the catalog: the
+    // customers who arrive on the day's timers (and can be cooked for), and what they pay with a
+    // three-star tip, both with a margin for an ordinary day. It counts only the upgrades of the
+    // tiers below (a player who has just moved has not bought this tier's yet), no promotion and
+    // no viral luck. env_spawn_mult is the arrival factor of an environment add-on in force.
+    struct DayCapacity {
+        int64_t customers = 0;
+        int64_t earnings = 0;
+    };
+    static constexpr double CAPACITY_MARGIN = 0.75;
+    DayCapacity day_capacity(int tier, double env_spawn_mult = 1.0) const;
+
+    // Whether an open quest can still be completed at a tier: its type is known, what it asks for
+    // is offered there, and a one-day target is within what a day can deliver.
+    bool can_progress(const Json& q, int tier) const;
+    // Replaces every open quest of the set that can no longer progress at the current tier (a
+    // quest from an old or edited save, or one the catalog no longer supports) by a fresh one of
+    // the same difficulty, drawn reproducibly from the set's seed and the day; a quest with no
+    // replacement left is dropped. Returns how many quests changed.
+    int replace_stuck_quests();
+
+    // Where start_level takes each new set's seed from: the process-wide generator by default,
+    // or a generator of its own seeded here, so a simulated run repeats exactly.
+    void seed_draws(uint64_t seed);
+
     // reading the current set
     const Json& quest_items() const;  // the live list; an empty list when there is none
     const Json& addon_quest() const;  // the first quest with an add-on, or an empty record
@@ -116,11 +141,17 @@ private:
     void _walk(F&& f);
     Json* _items();
     std::vector<std::string> _excluded_types() const;
+    bool _offered(const Json& tpl, int tier) const;        // a template whose quest can be done at the tier
+    bool _customer_comes(std::string_view type, int tier) const;
+    double _addon_spawn_mult(const Json& q) const;          // of the quest's own environment add-on, else 1
+    void _cap_day_target(Json& q, int tier) const;          // one-day targets within a day's reach
 
     GameState& _state;
     EventBus& _events;
     Data& _data;
     uint64_t _generation = 0;  // raised whenever start_level replaces the set
+    bool _own_seeds = false;
+    Rng _seed_rng{1};
     // subscription handles, released when the service goes
     int _h_served = 0, _h_started = 0, _h_ended = 0, _h_left = 0;
     int _h_upgrade = 0, _h_branch = 0, _h_stock = 0;

@@ -300,7 +300,7 @@ Json SaveManager::migrate(Json body) const {
             const Json& inv = body.contains("inventory") ? body["inventory"] : Json();
             if (!inv.is_object() || inv.empty()) {
                 Json stock = Json::object();
-                const int64_t portions = _data.cfg_whole("starter_stock", 8);
+                const int64_t portions = _data.cfg_whole(defaults::STARTER_STOCK);
                 for (const Json* t : _data.toppings_for_tier(whole_int(body, "tier", 1)))
                     if ((*t)["id"].is_string()) stock[(*t)["id"].get<std::string>()] = portions;
                 body["inventory"] = stock;

@@ -16,8 +16,9 @@
 #include "services/save_manager.h"
 
 struct Services {
-    explicit Services(QString data_root = QStringLiteral(":/"))
-        : data(state, std::move(data_root)), economy(state, events, data), quests(state, events, data), saves(state, data), audio(state, events) {}
+    // catalog_dir: a catalog folder of one's own in place of the packaged data (Data explains).
+    explicit Services(QString data_root = QStringLiteral(":/"), QString catalog_dir = QString())
+        : data(state, std::move(data_root), std::move(catalog_dir)), economy(state, events, data), quests(state, events, data), saves(state, data), audio(state, events) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 

@@ -1,14 +1,19 @@
 // Fuzzes the catalog: the first byte picks a data file, the rest is its text. The catalog is then
-// loaded and every lookup is exercised, as the game would on such a file.
+// loaded and every lookup is exercised, as the game would on such a file; then a short day is
+// played on it by the perfect bot, from a new game through the end of the day, its settlement,
+// the level check and the save.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "bots.h"
 #include "services/data.h"
 #include "services/game_state.h"
+#include "services/services.h"
 
 namespace {
 const char* const FILES[] = {"config.json", "toppings.json", "customers.json", "quest_templates.json",
@@ -49,5 +54,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const char* key : {"ready", "serve_3", "walkout", "wrong"}) (void)d.line(key);
     (void)d.txt(d.config);
+
+    // A short day on this catalog (the day's length is cut so a run stays quick).
+    Services svc(dir.path());
+    svc.data.config["day_length"] = std::clamp(svc.data.cfg("day_length", 180), 0.0, 40.0);
+    svc.saves.set_paths(dir.path() + "/user/save");
+    svc.saves.sync_to_disk = false;
+    svc.saves.delete_save();
+    svc.quests.seed_draws(1);
+    svc.data.seed_lines(1);
+    {
+        Main game(svc);
+        game.start(1);
+        svc.state.player["gender"] = "f";
+        PerfectBot bot(1);
+        bot.between_days(game);
+        game._start_day();
+        for (int frame = 0; frame < 60 * 60 && game.phase == Main::Phase::SERVICE; ++frame) {
+            bot.play_frame(game);
+            game._process(1.0 / 15.0);
+        }
+        if (game.phase == Main::Phase::SERVICE) __builtin_trap();  // the day never ended
+        game._on_summary_next();
+    }
     return 0;
 }

@@ -14,7 +14,6 @@
 
 #include "bots.h"
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "ease.h"
 #include "game_screen.h"
 #include "line_chart_view.h"
@@ -82,7 +81,6 @@ class AccessWindowTest : public QObject {
     std::unique_ptr<Services> svc;
     std::unique_ptr<Main> game;
     std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QuestList> quests;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
@@ -90,7 +88,7 @@ class AccessWindowTest : public QObject {
         for (int i = 0; i < n; ++i) {
             QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
             window->update();
-            swapped.wait(1000);
+            swapped.wait(5000);
         }
     }
     void shot(const QString& name) {
@@ -213,8 +211,6 @@ private slots:
         svc->state.player["gender"] = "f";
         svc->state.settings["tutorial_done"] = true;
         screen = std::make_unique<GameScreen>(*svc, *game);
-        quests = std::make_unique<QuestList>(*svc);
-        screen->set_quest_list(quests.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
         engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
@@ -222,6 +218,7 @@ private slots:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         QVERIFY(window);
         window->resize(1920, 1080);
+        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
         screen->attach(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         hub();
@@ -303,7 +300,6 @@ private slots:
         w->doneness = 0.7;
         game->cards[2]->update(game->cards[2]->patience_max() * 0.8);
         for (int i = 0; i < 5; ++i) screen->frame(1.0 / 60);
-        game->set_paused(true);  // the window's own frames must not cook on between the two looks
         frames(3);
         shot("service_130_colour_safe");
         // The service screen's cards have a fixed size: what the largest text cuts must already
@@ -321,7 +317,6 @@ private slots:
         }
         if (!cut_ordinary.isEmpty()) qInfo("cut already at 100 %%: %s", qPrintable(cut_ordinary.join("; ")));
         QVERIFY2(added.isEmpty(), qPrintable("service at 130 %: " + added.join("\n")));
-        game->set_paused(false);
         game->_close_early();
         game->_on_summary_next();
         svc->state.settings["text_scale"] = 1.0;

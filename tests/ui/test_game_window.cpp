@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "game/iso_stall.h"
 #include "game/main.h"
-#include "game/quest_list.h"
 #include "game_screen.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
@@ -52,6 +52,40 @@ void scroll_into_view(QQuickItem* item) {
     }
 }
 
+// Counts the frames a window draws that no window-system event asked for. Other tests share the
+// display: their windows open over this one and uncover it, the pointer enters and leaves, and
+// each of those rightly draws a frame; a frame after none of them is the game's own.
+class UnpromptedFrames : public QObject {
+public:
+    explicit UnpromptedFrames(QQuickWindow* w) : _window(w) {
+        w->installEventFilter(this);
+        connect(w, &QQuickWindow::afterAnimating, this, [this] {
+            if (!std::exchange(_prompted, false)) ++_count;
+        });
+    }
+    ~UnpromptedFrames() override { _window->removeEventFilter(this); }
+    int take() { return std::exchange(_count, 0); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Expose: case QEvent::Resize: case QEvent::Enter: case QEvent::Leave:
+        case QEvent::MouseMove: case QEvent::HoverMove: case QEvent::FocusIn: case QEvent::FocusOut:
+        case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+            _prompted = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    QQuickWindow* _window;
+    bool _prompted = false;
+    int _count = 0;
+};
+
 }  // namespace
 
 class GameWindowTest : public QObject {
@@ -60,7 +94,6 @@ class GameWindowTest : public QObject {
     std::unique_ptr<Services> svc;
     std::unique_ptr<Main> game;
     std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QuestList> quests;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 
@@ -80,8 +113,8 @@ class GameWindowTest : public QObject {
     bool click(const QString& text, const char* within = nullptr) {
         QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
         QQuickItem* item = nullptr;
-        (void)QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000);
-        if (!item) qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
+        if (!QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000))
+            qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
         scroll_into_view(item);
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -89,9 +122,27 @@ class GameWindowTest : public QObject {
         frames(2);
         return true;
     }
+    // What a text of the quest panel shows now.
+    QString quest_text(const char* name) {
+        auto* item = window->findChild<QQuickItem*>(name);
+        return item ? item->property("text").toString() : QStringLiteral("(no %1)").arg(name);
+    }
     void key(Qt::Key k) {
         QTest::keyClick(window, k);
         frames(1);
+    }
+    // The frames the window draws by itself with the real frame driver over ms of real time,
+    // counted once the frames of the last change are drawn (up to ten seconds of settling).
+    int unprompted_frames(int ms) {
+        screen->set_stepped(false);
+        UnpromptedFrames drawn(window);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(250);
+            if (drawn.take() == 0) break;
+        }
+        QTest::qWait(ms);
+        screen->set_stepped(true);
+        return drawn.take();
     }
 
 private slots:
@@ -101,8 +152,6 @@ private slots:
         game = std::make_unique<Main>(*svc);
         game->start(11);
         screen = std::make_unique<GameScreen>(*svc, *game);
-        quests = std::make_unique<QuestList>(*svc);
-        screen->set_quest_list(quests.get());
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
         engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
@@ -127,6 +176,12 @@ private slots:
         shot("hub_id");
     }
 
+    // Nothing moves on the hub: the window draws no frames of its own.
+    void the_hub_draws_nothing_while_idle() {
+        QVERIFY(game->_at_prep_home);
+        QCOMPARE_LE(unprompted_frames(1500), 2);
+    }
+
     void back_key_from_a_menu_returns_to_the_hub() {
         QVERIFY(click("Peringkat"));
         QVERIFY(!game->_at_prep_home);
@@ -149,11 +204,21 @@ private slots:
         QVERIFY(click("Kembali"));
     }
 
+    void quest_panel_follows_a_language_switch() {
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("English"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Level 1 Quests"));
+        QVERIFY2(quest_text("quest_qp").endsWith("to level up"), qPrintable(quest_text("quest_qp")));
+        QVERIFY(click("Bahasa Indonesia"));
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY(click("Kembali"));
+    }
+
     // Clicks the centre of a visible, enabled item found by its object name in the drawn tree.
     bool click_item(const QString& name, QQuickItem* scope = nullptr) {
         QQuickItem* item = nullptr;
-        (void)QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; }, 10000);
-        if (!item) {
+        if (!QTest::qWaitFor([&] { return (item = find_named(scope ? scope : window->contentItem(), name)) != nullptr; },
+                             10000)) {
             qWarning() << "no item" << name;
             return false;
         }
@@ -219,6 +284,16 @@ private slots:
         QVERIFY(game->feedback().contains("bintang"));
     }
 
+    // While the day runs the window keeps drawing, and the day's clock moves with real time.
+    void a_running_day_keeps_the_frames_coming() {
+        QVERIFY(screen->running());
+        const double left = game->time_left;
+        screen->set_stepped(false);
+        QSignalSpy drawn(window, &QQuickWindow::afterAnimating);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 10 && game->time_left < left, 30000);
+        screen->set_stepped(true);
+    }
+
     void pause_with_the_back_key() {
         key(Qt::Key_Escape);
         QVERIFY(game->paused);
@@ -227,6 +302,8 @@ private slots:
         screen->frame(1.0);
         QCOMPARE(game->time_left, left);
         shot("pause");
+        QCOMPARE_LE(unprompted_frames(1500), 2);  // a paused day is still
+        QCOMPARE(game->time_left, left);
         QVERIFY(click("Lanjut Jualan"));
         QVERIFY(!game->paused);
     }
@@ -269,8 +346,23 @@ private slots:
         QVERIFY(game->phase == Main::Phase::SUMMARY);
         QVERIFY(game->summary_overlay.visible);
         shot("summary");
+        QCOMPARE_LE(unprompted_frames(1500), 2);
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
+    }
+
+    void quest_panel_follows_a_reset() {
+        svc->state.qp = int(svc->quests.required_qp());
+        const int level = svc->quests.try_level_up();
+        QVERIFY(level > 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level %1").arg(level));
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Hapus Semua Progres"));
+        QVERIFY(click("Yakin?"));  // the second press wipes the game
+        QCOMPARE(svc->state.level, 1);
+        QTRY_COMPARE(quest_text("quest_heading"), QString("Quest Level 1"));
+        QVERIFY2(quest_text("quest_qp").startsWith("QP 0 /"), qPrintable(quest_text("quest_qp")));
+        shot("after_reset");
     }
 
     void cleanupTestCase() {

@@ -1,11 +1,11 @@
 // The drawn stall on a real window: what the picture shows at the first and the last tier, in
 // the rain and in a blackout; clicks and touches that send the seller to the market and back;
 // the walk button; and that the picture is painted only when something changed.
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <ctime>
 
 #include <cmath>
 #include <memory>
@@ -43,6 +43,13 @@ StallState waiting(std::vector<std::pair<std::string, double>> who, std::vector<
 }
 
 }  // namespace
+
+// Processor time of the calling thread, in milliseconds.
+static double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 class TestIsoStallView : public QObject {
     Q_OBJECT
@@ -349,6 +356,31 @@ private slots:
         QCOMPARE(view->background_builds(), layers + 1);
     }
 
+    // ---- a canvas shown scaled down (the game's 1920 x 1080 canvas in a smaller window)
+
+    void a_picture_painted_at_half_size_looks_like_the_full_one_made_smaller() {
+        make(4, {"lampu_hias", "spanduk"}, {"asisten"});
+        stall->set_state(waiting({{"ojol", 0.9}, {"vip", 0.4}}, {1, 2, 0}));
+        auto paint_at = [&](double scale) {
+            QImage img((QSizeF(PICTURE) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::black);
+            QPainter p(&img);
+            p.scale(scale, scale);
+            view->draw(p, QSizeF(PICTURE));
+            return img;
+        };
+        const QImage full = paint_at(1.0).scaled(PICTURE / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage half = paint_at(0.5);
+        // the floor's cached layer is made at the half size too, not cut off
+        double diff = 0;
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) {
+                const QColor a(full.pixel(x, y)), b(half.pixel(x, y));
+                diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            }
+        QCOMPARE_LT(diff / (half.width() * half.height()), 15.0);
+    }
+
     void paint_time() {
         make(5, {"kursi_plastik", "lampu_hias", "speaker", "spanduk", "kompor_cepat", "kipas_angin"},
              {"asisten", "pelayan", "tukang_belanja"});
@@ -363,15 +395,21 @@ private slots:
         for (int i = 0; i < 240; ++i) {
             stall->update(FRAME);
             QPainter p(&img);
-            QElapsedTimer t;
-            t.start();
+            const double t0 = thread_cpu_ms();
             view->draw(p, QSizeF(PICTURE));
-            ms.push_back(t.nsecsElapsed() / 1e6);
+            ms.push_back(thread_cpu_ms() - t0);
         }
         std::sort(ms.begin(), ms.end());
-        qInfo("iso stall paint at %dx%d, everything moving: median %.2f ms, p99 %.2f ms", PICTURE.width(),
-              PICTURE.height(), ms[ms.size() / 2], ms[ms.size() * 99 / 100]);
-        QVERIFY(ms[ms.size() / 2] < 16.0);
+        qInfo("iso stall paint at %dx%d, everything moving: median %.2f ms, p99 %.2f ms of processor time",
+              PICTURE.width(), PICTURE.height(), ms[ms.size() / 2], ms[ms.size() * 99 / 100]);
+        // The painting thread's own processor time, so a busy machine does not count against the
+        // picture; a sanitized build pays for its checks.
+#if defined(__SANITIZE_ADDRESS__)
+        const double budget = 48.0;
+#else
+        const double budget = 16.0;
+#endif
+        QVERIFY2(ms[ms.size() / 2] < budget, qPrintable(QString::number(ms[ms.size() / 2])));
     }
 };
 

@@ -26,7 +26,7 @@ Item {
     id: root
     width: 1920
     height: 1080
-    required property var station
+    required property var panel
     required property var cards
     required property var quests
     required property string heading
@@ -47,7 +47,7 @@ Item {
     CookingStationView {
         objectName: "station_view"
         x: 24; y: 436; width: 1320; height: 620
-        station: root.station
+        panel: root.panel
         heading_family: root.heading; body_family: root.body
     }
     QuestPanel {
@@ -97,7 +97,7 @@ class TestServiceViews : public QObject {
         win = std::make_unique<ui::TestWindow>(QSize(1920, 1080));
         QVariantList cards;
         for (const auto& c : game->cards) cards << QVariant::fromValue<QObject*>(c.get());
-        scene = win->load(SCENE, {{"station", QVariant::fromValue<QObject*>(&station())},
+        scene = win->load(SCENE, {{"panel", QVariant::fromValue<QObject*>(game->panel.get())},
                                   {"cards", cards},
                                   {"quests", QVariant::fromValue<QObject*>(quests.get())},
                                   {"heading", svc->data.heading_font().family()},

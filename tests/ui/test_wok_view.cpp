@@ -72,7 +72,7 @@ class TestWokView : public QObject {
     Wajan* cook(const std::vector<std::string>& tops, int chilies) {
         for (const auto& t : tops) station->add_topping(t);
         for (int i = 0; i < chilies; ++i) station->add_chili();
-        station->_on_cook();
+        station->cook();
         Wajan* w = station->active_wajan();
         return w && w->state == Wajan::COOKING ? w : nullptr;
     }
@@ -429,6 +429,40 @@ private slots:
         const double expect = std::min(dpr, WokView::MAX_TEXTURE_SCALE);
         QCOMPARE_LE(std::abs(backing.width() - WOK_SIZE.width() * expect), 2.0);
         QCOMPARE_LE(std::abs(backing.height() - WOK_SIZE.height() * expect), 2.0);
+    }
+
+    // ---- a canvas shown scaled down (the game's 1920 x 1080 canvas in a smaller window)
+
+    void the_backing_texture_follows_the_scale_the_wok_is_shown_at() {
+        const double dpr = win->window()->effectiveDevicePixelRatio();
+        auto* canvas = win->add(new QQuickItem, QRectF(QPointF(0, 0), QSizeF(WOK_SIZE)));
+        view->setParentItem(canvas);
+        view->setPosition(QPointF(0, 0));
+        for (const double scale : {0.5, 0.8, 1.5}) {
+            canvas->setScale(scale);
+            win->frames(3);
+            const double expect = std::min(scale * dpr, WokView::MAX_TEXTURE_SCALE);
+            QCOMPARE_LE(std::abs(view->backing_size().width() - WOK_SIZE.width() * expect), 3.0);
+            QCOMPARE_LE(std::abs(view->backing_size().height() - WOK_SIZE.height() * expect), 3.0);
+        }
+    }
+
+    void a_wok_painted_at_half_size_looks_like_the_full_one_made_smaller() {
+        QVERIFY(cook({"telur", "sosis", "bakso"}, 2));
+        run(1.0);
+        const QImage full = paint_now().scaled(WOK_SIZE / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage half(WOK_SIZE / 2, QImage::Format_ARGB32_Premultiplied);
+        half.fill(Qt::black);
+        {
+            QPainter p(&half);
+            p.scale(0.5, 0.5);
+            view->paint(&p);
+        }
+        // the cached layers, icons, puffs and texts are made at the half size too, not cut off
+        double diff = 0;
+        for (int y = 0; y < half.height(); ++y)
+            for (int x = 0; x < half.width(); ++x) diff += colour_distance(QColor(full.pixel(x, y)), QColor(half.pixel(x, y)));
+        QCOMPARE_LT(diff / (half.width() * half.height()), 20.0);
     }
 };
 

@@ -27,12 +27,12 @@ TEST(Actor, WalkToReplacesTargetAndCallback) {
     int first = 0, second = 0;
     a.walk_to({3, 5, 0}, [&] { ++first; });
     a.walk_to({-2, 0, 1}, [&] { ++second; });
-    EXPECT_EQ(*a.target(), (Vec3{-2, 0, 1})) << "the target lies on the ground";
+    EXPECT_EQ(*a.target(), (Vec3d{-2, 0, 1})) << "the target lies on the ground";
     run(a, 3.0);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1) << "called once";
     EXPECT_FALSE(a.walking());
-    EXPECT_EQ(a.position, (Vec3{-2, 0, 1})) << "put exactly on the target";
+    EXPECT_EQ(a.position, (Vec3d{-2, 0, 1})) << "put exactly on the target";
 }
 
 TEST(Actor, ArrivalCallbackChainsTheNextLeg) {
@@ -47,10 +47,10 @@ TEST(Actor, ArrivalCallbackChainsTheNextLeg) {
     run(a, 0.6);
     ASSERT_EQ(calls, 1);
     EXPECT_TRUE(a.walking()) << "the next leg started from inside the callback";
-    EXPECT_EQ(*a.target(), (Vec3{1, 0, 2}));
+    EXPECT_EQ(*a.target(), (Vec3d{1, 0, 2}));
     run(a, 2.0);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(a.position, (Vec3{1, 0, 2}));
+    EXPECT_EQ(a.position, (Vec3d{1, 0, 2}));
 }
 
 TEST(Actor, WalksAtItsSpeedAndFacesTheStep) {

@@ -1,90 +1,8 @@
 // CookingStation: the bowl builder, the woks it fills and cooks, handing dishes over, the target,
-// and the texts and enabled states its views show.
+// and the refusals it shows (through the classic panel, which reads them).
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "game/cooking_station.h"
-#include "services/data.h"
-#include "services/economy.h"
-#include "services/event_bus.h"
-#include "services/game_state.h"
-#include "test_support.h"
-
-namespace {
-
-// A small catalog of its own: three toppings, two styles, one drink.
-class StationTest : public ::testing::Test {
-protected:
-    StationTest() {
-        dir.write_json("data/config.json", Json::object());
-        dir.write_json("data/toppings.json", Json::array({
-            {{"id", "ceker"}, {"tier", 1}, {"name", "Ceker"}, {"color", "#aa5500"}},
-            {{"id", "bakso"}, {"tier", 1}, {"name", "Bakso"}},
-            {{"id", "sosis"}, {"tier", 1}, {"name", {{"id", "Sosis"}, {"en", "Sausage"}}}},
-        }));
-        dir.write_json("data/menu.json", {
-            {"styles", Json::array({{{"id", "kuah"}, {"tier", 1}, {"name", "Kuah"}},
-                                    {{"id", "kering"}, {"tier", 1}, {"name", "Kering"}}})},
-            {"drinks", Json::array({{{"id", "es_teh"}, {"tier", 1}, {"name", "Es Teh"}}})},
-        });
-        {
-            LogCapture quiet;  // the files this catalog leaves out are reported, and that is fine
-            data = std::make_unique<Data>(state, dir.path() + "/");
-        }
-        economy = std::make_unique<Economy>(state, events, *data);
-        station = std::make_unique<CookingStation>(*data, *economy);
-        state.inventory = {{"ceker", 5}, {"bakso", 5}, {"sosis", 5}};
-    }
-
-    void setup(int stoves, bool with_menu = false) {
-        Data::Entries tops;
-        for (const Json& t : data->toppings) tops.push_back(&t);
-        Data::Entries styles, drinks;
-        if (with_menu) {
-            for (const Json& s : data->menu["styles"]) styles.push_back(&s);
-            for (const Json& d : data->menu["drinks"]) drinks.push_back(&d);
-        }
-        station->setup(tops, 3, stoves, styles, drinks);
-    }
-
-    // Cooks the woks as the day cycle does: woks first, then the station.
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) {
-            for (auto& w : station->wajans) w->update(1.0 / 60);
-            station->update(1.0 / 60);
-        }
-    }
-
-    // Builds and cooks a bowl; returns the wok it went into.
-    Wajan* cook(std::vector<std::string> tops, int spice_level = 0) {
-        for (const auto& t : tops) EXPECT_TRUE(station->add_topping(t)) << t;
-        for (int i = 0; i < spice_level; ++i) EXPECT_TRUE(station->add_chili());
-        station->_on_cook();
-        return station->active_wajan();
-    }
-
-    // Cooks a bowl and lifts it at the given doneness.
-    Wajan* ready(std::vector<std::string> tops, int spice_level, double doneness) {
-        Wajan* w = cook(std::move(tops), spice_level);
-        w->doneness = doneness;
-        w->lift();
-        return w;
-    }
-
-    static Order order(std::vector<std::string> tops, int spice_level, std::string st = "", std::string dr = "") {
-        return Order{std::move(tops), spice_level, std::move(st), std::move(dr)};
-    }
-
-    TempDir dir;
-    GameState state;
-    EventBus events;
-    std::unique_ptr<Data> data;
-    std::unique_ptr<Economy> economy;
-    std::unique_ptr<CookingStation> station;
-};
-
-}  // namespace
+#include "station_fixture.h"
 
 TEST_F(StationTest, AddingWhileTheActiveWokCooksMovesTheSelectionToTheEmptyOne) {
     setup(2);
@@ -129,7 +47,7 @@ TEST_F(StationTest, CookUsesTheActiveEmptyWokElseTheFirstEmptyAndMakesItActive) 
     cook({"sosis"});
     ASSERT_EQ(station->wajans[1]->state, Wajan::COOKING);
     EXPECT_FALSE(station->add_topping("ceker"));
-    EXPECT_EQ(station->summary_text(), "Semua wajan penuh! Sajikan atau buang dulu.");
+    EXPECT_EQ(panel->summary_text(), "Semua wajan penuh! Sajikan atau buang dulu.");
     EXPECT_TRUE(station->selected.empty());
 }
 
@@ -154,12 +72,12 @@ TEST_F(StationTest, CookWithAToppingRunOutTakesNothingAndKeepsTheBowl) {
     ASSERT_TRUE(station->add_topping("ceker"));
     ASSERT_TRUE(station->add_topping("bakso"));
     state.inventory["ceker"] = 0;  // sold out between adding and cooking
-    station->_on_cook();
+    station->cook();
     EXPECT_EQ(station->wajans[0]->state, Wajan::EMPTY);
     EXPECT_EQ(economy->stock("bakso"), 2);
     EXPECT_EQ(station->selected, (std::vector<std::string>{"ceker", "bakso"}));
-    EXPECT_EQ(station->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
-    EXPECT_EQ(station->summary_color(), "#c62828");
+    EXPECT_EQ(panel->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
+    EXPECT_EQ(panel->summary_color(), "#c62828");
 }
 
 TEST_F(StationTest, ToppingIsSelectedAtMostOnceAndOnlyFromStock) {
@@ -194,28 +112,28 @@ TEST_F(StationTest, ToppingIsSelectedAtMostOnceAndOnlyFromStock) {
 
     state.inventory["sosis"] = 0;
     EXPECT_FALSE(station->add_topping("sosis"));
-    EXPECT_EQ(station->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
+    EXPECT_EQ(panel->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
     EXPECT_FALSE(station->controls()[2].on);  // its toggle turned off again
     // the message stays until the next successful addition
     station->remove_chili();
-    EXPECT_EQ(station->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
+    EXPECT_EQ(panel->summary_text(), "Stok toping kurang! Belanja ke pasar atau pesan antar.");
     EXPECT_TRUE(station->add_chili());
-    EXPECT_EQ(station->summary_text(), "Mangkuk: kerupuk + Ceker, Bakso | pedas 1");
+    EXPECT_EQ(panel->summary_text(), "Mangkuk: kerupuk + Ceker, Bakso | pedas 1");
 }
 
 TEST_F(StationTest, ChiliStopsAtTheTierMaximumWithAMessage) {
     setup(1);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(station->add_chili());
-    EXPECT_FALSE(station->chili_enabled());
+    EXPECT_FALSE(panel->chili_enabled());
     EXPECT_FALSE(station->add_chili());
     EXPECT_EQ(station->spice, 3);
-    EXPECT_EQ(station->summary_text(), "Pedas maksimal di sini: level 3.");
-    EXPECT_EQ(station->spice_text(), "Pedas 3/3");
+    EXPECT_EQ(panel->summary_text(), "Pedas maksimal di sini: level 3.");
+    EXPECT_EQ(panel->spice_text(), "Pedas 3/3");
     station->remove_chili();
-    EXPECT_TRUE(station->chili_enabled());
+    EXPECT_TRUE(panel->chili_enabled());
     for (int i = 0; i < 5; ++i) station->remove_chili();
     EXPECT_EQ(station->spice, 0);
-    EXPECT_FALSE(station->chili_minus_enabled());
+    EXPECT_FALSE(panel->chili_minus_enabled());
 }
 
 TEST_F(StationTest, TakeDishForPrefersTheGivenWokThenAMatchThenAnyReadyDish) {
@@ -290,43 +208,6 @@ TEST_F(StationTest, MatchingComparesContentsNotDoneness) {
     }
 }
 
-TEST_F(StationTest, ClearBuilderChoosesTheTiersFirstStyleAndShowsIt) {
-    setup(1, true);
-    EXPECT_EQ(station->style, "kuah");
-    EXPECT_EQ(station->drink, "");
-    EXPECT_EQ(station->summary_text(), "Mangkuk: kerupuk | pedas 0 | Kuah");
-    station->add_topping("ceker");
-    station->add_topping("sosis");
-    station->add_chili();
-    station->choose_style("kering");
-    station->choose_drink("es_teh");
-    station->choose_drink("bir");  // not on the menu: nothing changes
-    station->choose_style("");
-    EXPECT_EQ(station->summary_text(), "Mangkuk: kerupuk + Ceker, Sosis | pedas 1 | Kering + Es Teh");
-    EXPECT_TRUE(station->clear_enabled());
-    station->clear_builder();
-    EXPECT_TRUE(station->selected.empty());
-    EXPECT_EQ(station->spice, 0);
-    EXPECT_EQ(station->style, "kuah");
-    EXPECT_EQ(station->drink, "");
-    EXPECT_FALSE(station->clear_enabled());
-    EXPECT_EQ(station->summary_text(), "Mangkuk: kerupuk | pedas 0 | Kuah");
-    // the drink row: "Tanpa" first and chosen
-    const QVariantList drinks = station->drink_choices();
-    ASSERT_EQ(drinks.size(), 2);
-    EXPECT_EQ(drinks[0].toMap()["name"].toString(), "Tanpa");
-    EXPECT_TRUE(drinks[0].toMap()["on"].toBool());
-}
-
-TEST_F(StationTest, TierWithoutStylesOrDrinksHidesTheirRows) {
-    setup(1, false);
-    EXPECT_EQ(station->style, "");
-    EXPECT_FALSE(station->styles_visible());
-    EXPECT_FALSE(station->drinks_visible());
-    EXPECT_TRUE(station->drink_choices().isEmpty());
-    EXPECT_EQ(station->summary_text(), "Mangkuk: kerupuk | pedas 0");
-}
-
 TEST_F(StationTest, ViewInfoFollowsTheActiveWok) {
     EXPECT_FALSE(station->view_info().valid);  // before set-up there is no wok
     setup(1, true);
@@ -348,7 +229,7 @@ TEST_F(StationTest, ViewInfoFollowsTheActiveWok) {
     station->add_topping("sosis");
     station->add_topping("bakso");
     EXPECT_EQ(station->view_info().toppings, (std::vector<std::string>{"sosis", "bakso"}));  // as added
-    station->_on_cook();
+    station->cook();
     v = station->view_info();
     EXPECT_EQ(v.state, "cooking");
     EXPECT_EQ(v.toppings, (std::vector<std::string>{"bakso", "sosis"}));
@@ -395,13 +276,13 @@ TEST_F(StationTest, WokEventsReachTheDayCycle) {
     EXPECT_EQ(served[0], w);
     EXPECT_EQ(w->state, Wajan::READY);
 
-    station->_secondary_action();  // the second button throws the ready dish away
+    station->secondary_action();  // the second button throws the ready dish away
     EXPECT_EQ(discarded, 1);
     EXPECT_EQ(w->state, Wajan::EMPTY);
     EXPECT_FALSE(station->has_dish());
 
     station->add_topping("bakso");
-    station->_secondary_action();  // nothing ready: it clears the bowl
+    station->secondary_action();  // nothing ready: it clears the bowl
     EXPECT_TRUE(station->selected.empty());
     EXPECT_EQ(discarded, 1);
 
@@ -428,27 +309,8 @@ TEST_F(StationTest, AwaySellerCannotCookButTheWoksCookOn) {
     EXPECT_EQ(station->spice, 0);
     station->set_away(false);
     station->main_action();        // back at the stove: lift,
-    station->_secondary_action();  // throw the dish away, and the wok takes a new bowl
+    station->secondary_action();  // throw the dish away, and the wok takes a new bowl
     EXPECT_TRUE(station->add_topping("bakso"));
-}
-
-TEST_F(StationTest, EnabledStatesOfTheClassicControls) {
-    setup(1);
-    EXPECT_FALSE(station->cook_enabled());
-    EXPECT_FALSE(station->clear_enabled());
-    EXPECT_TRUE(station->chili_enabled());
-    EXPECT_FALSE(station->chili_minus_enabled());
-    station->add_chili();
-    EXPECT_FALSE(station->cook_enabled());  // a chili alone cannot be cooked
-    EXPECT_TRUE(station->clear_enabled());
-    EXPECT_TRUE(station->chili_minus_enabled());
-    station->add_topping("ceker");
-    EXPECT_TRUE(station->cook_enabled());
-    station->_on_cook();
-    EXPECT_FALSE(station->add_topping("bakso"));  // refused: the one wok is busy
-    EXPECT_FALSE(station->cook_enabled());
-    station->_on_cook();  // nothing without a topping either
-    EXPECT_EQ(station->wajans[0]->toppings, std::vector<std::string>{"ceker"});
 }
 
 TEST_F(StationTest, ToppingControlWithoutStockIsDisabledUnlessSelected) {
@@ -469,131 +331,10 @@ TEST_F(StationTest, ToppingControlWithoutStockIsDisabledUnlessSelected) {
     station->refresh_stock();
     EXPECT_TRUE(station->controls()[2].enabled);
     EXPECT_EQ(station->controls()[2].stock, 5);
-    const QVariantMap tile = station->topping_controls()[2].toMap();
+    const QVariantMap tile = panel->topping_controls()[2].toMap();
     EXPECT_EQ(tile["text"].toString(), "Sosis (5)");
     EXPECT_TRUE(tile["enabled"].toBool());
     EXPECT_EQ(tile["payload"].toMap()["kind"].toString(), "topping");
-}
-
-TEST_F(StationTest, SetTargetEveryFrameChangesNothingUntilTheOrderDoes) {
-    station->drawer = true;
-    setup(1);
-    int changes = 0;
-    QObject::connect(station.get(), &CookingStation::target_changed, [&] { ++changes; });
-    EXPECT_FALSE(station->has_target());
-
-    auto o = std::make_shared<Order>(order({"ceker"}, 2));
-    for (int i = 0; i < 10; ++i) station->set_target("Rina", o, 0, 2);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(station->order_bar_text(), "Rina (1/2):");
-    EXPECT_TRUE(station->target_step_enabled());
-    EXPECT_EQ(station->target_spice_text(), "x2");
-
-    o->spice = 0;  // the customer changed the order in place
-    station->set_target("Rina", o, 0, 2);
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(station->target_spice_text(), "tidak pedas");
-
-    station->set_target("Rina", o, 0, 1);
-    EXPECT_FALSE(station->target_step_enabled());
-    station->set_target("", nullptr, 0, 0);
-    EXPECT_FALSE(station->has_target());
-    EXPECT_EQ(station->order_bar_text(), "Belum ada pesanan");
-    EXPECT_EQ(changes, 4);
-
-    std::vector<int> steps;
-    station->target_step.subscribe([&](int s) { steps.push_back(s); });
-    station->step_target(-1);
-    station->step_target(1);
-    EXPECT_EQ(steps, (std::vector<int>{-1, 1}));
-}
-
-TEST_F(StationTest, DrawerComparesTheBowlWithTheTarget) {
-    station->drawer = true;
-    setup(1, true);
-    auto o = std::make_shared<Order>(order({"bakso", "ceker"}, 1, "kuah"));
-    station->set_target("Rina", o, 0, 1);
-    EXPECT_EQ(station->summary_text(), "");
-    EXPECT_EQ(station->spice_text(), "Pedas 0 / 1");
-    EXPECT_EQ(station->spice_color(), "#fff3e0");
-    EXPECT_EQ(station->main_color(), "#5d4037");  // MASAK, disabled
-    EXPECT_FALSE(station->second_enabled());
-
-    station->add_topping("ceker");
-    EXPECT_EQ(station->summary_text(), "Belum cocok dengan pesanan.");
-    EXPECT_EQ(station->summary_color(), "#5d2e0c");
-    EXPECT_EQ(station->main_color(), "#6d4c41");
-    auto rel = [&](int i) { return station->relation(station->controls()[size_t(i)]); };
-    EXPECT_EQ(rel(0), "good");
-    EXPECT_EQ(rel(1), "need");
-    EXPECT_EQ(rel(2), "plain");
-    station->add_topping("sosis");
-    EXPECT_EQ(rel(2), "bad");
-    station->remove_topping("sosis");
-
-    station->add_topping("bakso");
-    station->add_chili();
-    EXPECT_TRUE(station->bowl_matches_target());
-    EXPECT_EQ(station->summary_text(), "Cocok dengan pesanan Rina! Tekan Masak.");
-    EXPECT_EQ(station->summary_color(), "#2e7d32");
-    EXPECT_EQ(station->spice_text(), "Pedas 1 / 1");
-    EXPECT_EQ(station->spice_color(), "#a5d6a7");
-    EXPECT_EQ(station->main_text(), "MASAK");
-    EXPECT_EQ(station->main_color(), "#43a047");
-    EXPECT_EQ(station->main_icon(), "ui_cook");
-}
-
-TEST_F(StationTest, DrawerBigButtonFollowsTheActiveWok) {
-    station->drawer = true;
-    station->serve_from_wok = true;
-    setup(1);
-    EXPECT_FALSE(station->wok_cards_visible());  // a single wok: no wok cards in the drawer
-    int bounces = 0;
-    QObject::connect(station.get(), &CookingStation::main_bounced, [&] { ++bounces; });
-    EXPECT_TRUE(station->wajans[0]->card_only);
-    EXPECT_TRUE(station->wajans[0]->serve_mode);
-
-    Wajan* w = cook({"ceker"});
-    station->update(0.0);
-    struct Case {
-        double doneness;
-        const char* text;
-        const char* colour;  // "" where it pulses
-    };
-    const Case cases[] = {
-        {0.3, "ANGKAT (belum)", "#8d6e63"}, {0.6, "ANGKAT SEKARANG!", ""}, {0.85, "ANGKAT SEKARANG!", ""},
-        {0.9, "ANGKAT! GOSONG!", "#c62828"},
-    };
-    for (const Case& c : cases) {
-        w->doneness = c.doneness;
-        station->update(1.0 / 60);
-        EXPECT_EQ(station->main_text(), c.text) << c.doneness;
-        EXPECT_EQ(station->main_icon(), "ui_lift");
-        EXPECT_EQ(station->second_text(), "Ulang");
-        EXPECT_TRUE(station->main_enabled());
-        if (*c.colour) {
-            EXPECT_EQ(station->main_color(), c.colour);
-        }
-    }
-    // in the green zone the colour pulses between the two greens
-    w->doneness = 0.7;
-    std::set<QString> shades;
-    for (int i = 0; i < 30; ++i) {
-        station->update(1.0 / 60);
-        shades.insert(station->main_color());
-        EXPECT_GE(station->main_color(), "#2e7d32");
-        EXPECT_LE(station->main_color(), "#66bb6a");
-    }
-    EXPECT_GT(shades.size(), 5u);
-
-    station->main_action();  // lift
-    EXPECT_EQ(station->main_text(), "SAJIKAN");
-    EXPECT_EQ(station->main_color(), "#f9a825");
-    EXPECT_EQ(station->main_icon(), "ui_serve");
-    EXPECT_EQ(station->second_text(), "Buang");
-    EXPECT_TRUE(station->second_enabled());
-    // MASAK -> ANGKAT (belum) -> SEKARANG -> GOSONG -> SEKARANG -> SAJIKAN: one bounce per new text
-    EXPECT_EQ(bounces, 5);
 }
 
 TEST_F(StationTest, ResetEmptiesEveryWokAndTheBowl) {

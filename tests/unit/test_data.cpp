@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "services/data.h"
 #include "services/game_state.h"
 #include "test_support.h"
@@ -188,6 +190,44 @@ TEST(Data, ShippedCatalogIsEmbedded) {
     Data d(s);
     EXPECT_FALSE(log.contains("Data: missing file")) << "every data file is packaged";
     EXPECT_FALSE(log.contains("Data: invalid JSON"));
+}
+
+// A catalog folder of one's own replaces the packaged data; one that is not a whole catalog is
+// refused with a line saying why, and the packaged one loads.
+TEST(Data, ACatalogFolderOfOnesOwn) {
+    Catalog c;
+    c.dir.write_json("data/ranking.json", Json::object());
+    GameState s;
+    const QString own = c.dir.path() + "/data";
+    Data d(s, QStringLiteral(":/"), own);
+    EXPECT_TRUE(d.catalog_refused().isEmpty());
+    EXPECT_EQ(d.catalog_dir(), own + "/");
+    EXPECT_EQ(d.toppings.size(), 5u) << "the folder's toppings";
+    EXPECT_EQ(d.line("one"), "Siap!");
+
+    const Data packaged(s);
+    struct Case {
+        const char* name;
+        std::function<void(TempDir&)> spoil;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no such folder", [](TempDir& t) { QDir(t.path() + "/data").removeRecursively(); }, "not a folder"},
+        {"a file missing", [](TempDir& t) { QFile::remove(t.path() + "/data/tiers.json"); }, "tiers.json is missing"},
+        {"a file broken", [](TempDir& t) { t.write("data/menu.json", "{oops"); }, "menu.json is not valid JSON"},
+    };
+    for (const Case& k : cases) {
+        Catalog bad;
+        bad.dir.write_json("data/ranking.json", Json::object());
+        k.spoil(bad.dir);
+        LogCapture log;
+        Data refused(s, QStringLiteral(":/"), bad.dir.path() + "/data");
+        EXPECT_NE(refused.catalog_refused().toStdString().find(k.reason), std::string::npos)
+            << k.name << ": " << refused.catalog_refused().toStdString();
+        EXPECT_TRUE(log.contains("Data: cannot use the catalog in")) << k.name;
+        EXPECT_EQ(refused.catalog_dir(), ":/data/") << k.name;
+        EXPECT_EQ(refused.toppings, packaged.toppings) << k.name << ": the built-in catalog loads instead";
+    }
 }
 
 TEST(Data, FontsFallBackWithoutTheFile) {

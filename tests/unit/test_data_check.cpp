@@ -203,6 +203,24 @@ const Breakage BREAKAGES[] = {
      "config.json: -: day_length: must be a number"},
     {"spawn gaps the wrong way round", [](auto& f) { f["config.json"]["spawn_min"] = 12.0; },
      "config.json: -: spawn_min: is above spawn_max"},
+    // catalogs that load but cannot be played
+    {"no topping at tier 1", [](auto& f) { f["toppings.json"][0]["tier"] = 2; },
+     "toppings.json: -: tier: no topping is sold at tier 1, so no order can be cooked there"},
+    {"no quest templates", [](auto& f) { f["quest_templates.json"] = Json::array(); },
+     "quest_templates.json: -: -: no quest templates, so the level can never rise"},
+    {"no quest offered at level 1",
+     [](auto& f) {
+         for (Json& t : f["quest_templates.json"]) t["min_level"] = 2;
+     },
+     "quest_templates.json: -: -: no template is offered at level 1 and tier 1, so the level can never rise"},
+    {"every customer weighs nothing",
+     [](auto& f) {
+         for (Json& c : f["customers.json"]) c["weight"] = 0;
+     },
+     "customers.json: -: weight: every customer type at tier 1 has weight 0, so none of them can be drawn by weight"},
+    {"no customer types", [](auto& f) { f["customers.json"] = Json::array(); }, "customers.json: -: -: no customer types"},
+    {"unknown key in the lines", [](auto& f) { f["lines.json"]["serve_4"] = {"Mantap"}; },
+     "lines.json: serve_4: -: unknown key (the game never shows it)"},
     {"entry that is not a record", [](auto& f) { f["items.json"].push_back("topi"); },
      "items.json: #1: -: entry must be a record {...}"},
     {"top level of the wrong shape", [](auto& f) { f["menu.json"] = Json::array(); },

@@ -345,6 +345,16 @@ TEST_F(DayFixture, DayAndFameStayAtTheTopInsteadOfWrapping) {
     EXPECT_GT(svc->state.fame, 2147483000);
 }
 
+TEST_F(DayFixture, ASavedQuestOfAnUnknownTypeIsReplacedOnLoad) {
+    svc->state.quests["items"] = Json::array({{{"id", "x_easy"}, {"template", "x"}, {"type", "mystery"},
+                                               {"difficulty", "easy"}, {"points", 10}, {"target", 3}}});
+    ASSERT_TRUE(svc->saves.save_game());
+    start();
+    ASSERT_EQ(svc->quests.quest_items().size(), 1u);
+    EXPECT_EQ(jsonu::text(svc->quests.quest_items()[0], "type"), "serve_customers");
+    EXPECT_EQ(jsonu::text(svc->quests.quest_items()[0], "difficulty"), "easy");
+}
+
 TEST_F(DayFixture, MarketTripAwayAndBack) {
     game->_start_day();
     auto* iso = dynamic_cast<IsoStall*>(game->stall.get());

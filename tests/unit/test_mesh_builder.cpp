@@ -10,18 +10,18 @@
 
 namespace {
 
-Vec3 sub(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec3 cross(const Vec3& a, const Vec3& b) {
+Vec3f sub(const Vec3f& a, const Vec3f& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3f cross(const Vec3f& a, const Vec3f& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float dot(const Vec3f& a, const Vec3f& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // For a convex solid: every triangle faces away from the given inner point.
-int inward_faces(const Mesh& m, const Vec3& inner) {
+int inward_faces(const Mesh& m, const Vec3f& inner) {
     int bad = 0;
     for (std::size_t k = 0; k < m.indices.size(); k += 3) {
-        const Vec3 a = m.position(m.indices[k]), b = m.position(m.indices[k + 1]), c = m.position(m.indices[k + 2]);
-        const Vec3 mid{(a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3};
+        const Vec3f a = m.position(m.indices[k]), b = m.position(m.indices[k + 1]), c = m.position(m.indices[k + 2]);
+        const Vec3f mid{(a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3};
         if (dot(cross(sub(b, a), sub(c, a)), sub(mid, inner)) <= 0) ++bad;
     }
     return bad;
@@ -31,8 +31,8 @@ int inward_faces(const Mesh& m, const Vec3& inner) {
 double front_area(const Mesh& m) {
     double sum = 0;
     for (std::size_t k = 0; k < m.indices.size(); k += 3) {
-        const Vec3 a = m.position(m.indices[k]), b = m.position(m.indices[k + 1]), c = m.position(m.indices[k + 2]);
-        const Vec3 n = cross(sub(b, a), sub(c, a));
+        const Vec3f a = m.position(m.indices[k]), b = m.position(m.indices[k + 1]), c = m.position(m.indices[k + 2]);
+        const Vec3f n = cross(sub(b, a), sub(c, a));
         if (n[2] > 1e-6 && std::abs(n[0]) < 1e-6 && std::abs(n[1]) < 1e-6) sum += n[2] / 2;
     }
     return sum;
@@ -44,8 +44,8 @@ TEST(MeshBuilder, EachSolidHasItsBoundsAndFacesOutward) {
     struct Case {
         std::string name;
         std::function<void(MeshBuilder&, const Xform&)> build;
-        Vec3 min, max;
-        Vec3 inner;  // a point inside, in the solid's own frame
+        Vec3f min, max;
+        Vec3f inner;  // a point inside, in the solid's own frame
     };
     const Rgba red = hex("#e53935");
     const std::vector<Case> cases = {
@@ -81,7 +81,7 @@ TEST(MeshBuilder, EachSolidHasItsBoundsAndFacesOutward) {
         // normals still point outward: the same side as the face's winding
         const Mesh& mm = moved.mesh();
         for (std::size_t k = 0; k < mm.indices.size(); k += 3) {
-            const Vec3 a = mm.position(mm.indices[k]), b = mm.position(mm.indices[k + 1]), cc = mm.position(mm.indices[k + 2]);
+            const Vec3f a = mm.position(mm.indices[k]), b = mm.position(mm.indices[k + 1]), cc = mm.position(mm.indices[k + 2]);
             ASSERT_GT(dot(cross(sub(b, a), sub(cc, a)), mm.normal(mm.indices[k])), -1e-6) << c.name;
         }
     }
@@ -107,7 +107,7 @@ TEST(MeshBuilder, ConcaveOutlinesAreFilledExactly) {
 TEST(MeshBuilder, TransformsChainFromTheOutsideIn) {
     // scaled first, then turned a quarter about y, then moved
     const Xform x = Xform::at(1, 2, 3).rot_y(90).scaled(2, 1, 1);
-    const Vec3 p = x.point({1, 0, 0});
+    const Vec3f p = x.point({1, 0, 0});
     EXPECT_NEAR(p[0], 1, 1e-5);
     EXPECT_NEAR(p[1], 2, 1e-5);
     EXPECT_NEAR(p[2], 3 - 2, 1e-5);  // +x turned by +90 degrees about y points to -z

@@ -847,3 +847,123 @@ TEST(QuestShippedCatalog, FullSetsWithCompleteTexts) {
             }
         }
 }
+
+// ---- every quest can be done where it is drawn
+
+// On the shipped catalog, at every tier and far into the game, no quest asks for more than one
+// day can bring: the level never freezes on a target no day reaches.
+TEST(QuestReach, EveryQuestDrawnFromTheShippedCatalogCanBeDone) {
+    GameState state;
+    EventBus events;
+    Data data(state, source_dir());
+    QuestManager quests(state, events, data);
+    for (int tier = 1; tier <= 5; ++tier) {
+        const QuestManager::DayCapacity cap = quests.day_capacity(tier);
+        EXPECT_GT(cap.customers, 5) << tier;
+        EXPECT_GT(cap.earnings, 100000) << tier;
+        for (int level : {1, 2, 11, 37, 120, 355, 1000})
+            for (uint32_t seed = 0; seed < 12; ++seed)
+                for (const Json& q : quests.generate_level_quests(level, seed, tier, 1)) {
+                    EXPECT_TRUE(quests.can_progress(q, tier)) << "tier " << tier << " level " << level << ": " << q.dump();
+                    const std::string type = jsonu::text(q, "type");
+                    const int64_t target = jsonu::whole(q, "target", 0);
+                    if (type == "earn_money") {
+                        EXPECT_LE(target, cap.earnings) << "tier " << tier << " level " << level;
+                    } else if (type == "no_walkouts_day") {
+                        EXPECT_LE(target, cap.customers) << "tier " << tier << " level " << level;
+                    }
+                }
+    }
+}
+
+TEST(QuestReach, DayCapacityFollowsTheCatalog) {
+    Json cat = base_catalog();
+    cat["config"] = {{"day_length", 180}, {"no_spawn_last_seconds", 15}, {"spawn_min", 6.0}, {"spawn_max", 11.0},
+                     {"cook_time", 5.0}};
+    cat["tiers"] = Json::array({{{"tier", 1}, {"stoves", 1}}, {{"tier", 2}, {"stoves", 1}}, {{"tier", 3}, {"stoves", 1}}});
+    cat["upgrades"] = Json::array({{{"id", "spanduk"}, {"min_tier", 2}, {"effects", {{"spawn_mult", 2.0}}}}});
+    cat["config"]["cook_time"] = 1.0;
+    cat["toppings"][2]["price"] = 8000;  // sosis, from tier 2
+    World w(cat);
+    // 164 s of arrivals at one every 8.5 s: 20 customers, three quarters of them counted.
+    EXPECT_EQ(w.quests->day_capacity(1).customers, 15);
+    EXPECT_EQ(w.quests->day_capacity(2).customers, 15) << "the tier's own upgrades are not owned yet";
+    EXPECT_EQ(w.quests->day_capacity(3).customers, 29) << "the banner of the tier below doubles the arrivals (39)";
+    EXPECT_EQ(w.quests->day_capacity(1, 0.5).customers, 7) << "a rainy add-on halves them (10)";
+    // Earnings grow with the toppings sold at the tier (sosis comes at tier 2).
+    EXPECT_GT(w.quests->day_capacity(2).earnings, w.quests->day_capacity(1).earnings);
+    // One slow wok limits the day however fast customers come.
+    cat["config"]["cook_time"] = 60.0;
+    World slow(cat);
+    EXPECT_EQ(slow.quests->day_capacity(3).customers, 2);
+}
+
+TEST(QuestReach, OneDayTargetsAreCappedAndImpossibleTemplatesNeverDrawn) {
+    Json cat = base_catalog();
+    cat["quest_templates"] = Json::array({
+        tpl("omzet", "earn_money", {{"easy", {4000000, 0}}}),
+        tpl("tanpa_kabur", "no_walkouts_day", {{"easy", {50, 0}}}),
+        {{"id", "puas"}, {"type", "day_satisfaction"}, {"min_served", 500}, {"targets", {{"easy", {120, 0}}}}},
+        {{"id", "vip"}, {"type", "serve_type"}, {"customer", "vip"}, {"targets", {{"easy", {1, 0}}}}},
+        tpl("combo", "serve_combo", {{"easy", {1, 0}}}),
+        tpl("misteri", "mystery", {{"easy", {1, 0}}}),
+    });
+    cat["add_ons"] = Json::array({{{"id", "hujan"}, {"kind", "environment"}, {"spawn_mult", 0.5}}});
+    World w(cat);
+    const QuestManager::DayCapacity cap = w.quests->day_capacity(1);
+    const QuestManager::DayCapacity rainy = w.quests->day_capacity(1, 0.5);
+    for (uint32_t seed = 0; seed < 20; ++seed) {
+        const Json items = w.quests->generate_level_quests(1, seed, 1, 1);
+        ASSERT_EQ(items.size(), 3u) << "only the three day quests can be done at tier 1";
+        for (const Json& q : items) {
+            const std::string type = jsonu::text(q, "type");
+            const bool rain = jsonu::text(q, "addon") == "hujan";
+            const int64_t target = jsonu::whole(q, "target", 0);
+            if (type == "earn_money") {
+                EXPECT_EQ(target, rain ? rainy.earnings : cap.earnings);
+            } else if (type == "no_walkouts_day") {
+                EXPECT_EQ(target, rain ? rainy.customers : cap.customers);
+            } else if (type == "day_satisfaction") {
+                EXPECT_EQ(target, 100);
+                EXPECT_EQ(q["params"]["min_served"], rain ? rainy.customers : cap.customers);
+            }
+            EXPECT_TRUE(w.quests->can_progress(q, 1)) << q.dump();
+        }
+    }
+}
+
+// A quest that can no longer progress (from an old or edited save) is replaced by one of the same
+// difficulty; with nothing to replace it, it goes, and the requirement drops with it.
+TEST(QuestReach, StuckQuestsAreReplaced) {
+    World w;
+    Json kept = quest("t0_easy", "serve_customers", 5);
+    kept["template"] = "t0";
+    Json stuck_topping = quest("toping_easy", "serve_topping", 3, {{"topping", "unobtainium"}});
+    Json stuck_type = quest("misteri_normal", "mystery", 3);
+    stuck_type["difficulty"] = "normal";
+    stuck_type["points"] = 25;
+    w.set_items(Json::array({kept, stuck_topping, stuck_type}));
+    EXPECT_EQ(w.quests->replace_stuck_quests(), 2);
+    const Json& items = w.quests->quest_items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], kept);
+    std::set<std::string> templates;
+    for (const Json& q : items) {
+        EXPECT_EQ(jsonu::text(q, "type"), "serve_customers");
+        EXPECT_TRUE(w.quests->can_progress(q, 1));
+        templates.insert(jsonu::text(q, "template"));
+    }
+    EXPECT_EQ(templates.size(), 3u) << "a replacement is a template not yet in the set";
+    EXPECT_EQ(items[2]["difficulty"], "normal");
+    EXPECT_EQ(w.quests->required_qp(), 27);  // 10 + 10 + 25, 60 per cent taken up
+    EXPECT_EQ(w.quests->replace_stuck_quests(), 0) << "a second look changes nothing";
+
+    // With no template left to draw, the stuck quest is dropped.
+    Json lonely = base_catalog();
+    lonely["quest_templates"] = Json::array({tpl("t0", "serve_customers")});
+    World w2(lonely);
+    w2.set_items(Json::array({kept, stuck_type}));
+    EXPECT_EQ(w2.quests->replace_stuck_quests(), 1);
+    EXPECT_EQ(w2.quests->quest_items().size(), 1u);
+    EXPECT_EQ(w2.quests->required_qp(), 6);
+}

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <csignal>
+#include <new>
+#include <sys/mman.h>
 #include <functional>
 #include <random>
 #include <sys/wait.h>
@@ -366,46 +369,68 @@ TEST_F(SaveFixture, DeleteRemovesAllThree) {
     EXPECT_FALSE(QFile::exists(saves().tmp_path));
 }
 
-// A child process saves in a loop and is killed at random moments. Every state it writes is
-// consistent with itself (day, money and stock all come from one counter), so a load that mixes
-// two saves, or loads half of one, shows.
-TEST_F(SaveFixture, KilledMidSaveLeavesPreviousOrNewStateWhole) {
+// A child process saves in a loop and is killed at random moments. It tells the parent, through
+// shared memory, which save it began and which it finished, so the parent knows the two states
+// the files may hold: what loads must be exactly one of them, whole. The body is large enough
+// (thousands of stock entries, synced to the disk) that many kills land inside a write.
+TEST_F(SaveFixture, KilledMidSaveLeavesExactlyTheLastFinishedOrTheOneBeingWritten) {
     auto stamp = [](GameState& s, int i) {
         s.day = i;
         s.money = int64_t(i) * 1000;
         s.inventory.clear();
-        for (int k = 0; k < 30; ++k) s.inventory["t" + std::to_string(k)] = i;
+        for (int k = 0; k < 3000; ++k) s.inventory["topping_" + std::to_string(k)] = i + k;
     };
-    auto check = [](const GameState& s) {
-        for (const auto& [id, n] : s.inventory)
-            if (n != s.day) return false;
-        return s.money == int64_t(s.day) * 1000 && s.inventory.size() == 30;
+    auto state_of = [&](int i) {
+        GameState s;
+        stamp(s, i);
+        Json d = s.to_dict();
+        return d;
     };
+    struct Progress {
+        std::atomic<int> started;
+        std::atomic<int> finished;
+    };
+    static_assert(std::atomic<int>::is_always_lock_free);
+    void* mem = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mem, MAP_FAILED);
+    Progress* shared = new (mem) Progress{{1}, {1}};
+
     stamp(state(), 1);
     ASSERT_TRUE(saves().save_game());
     std::mt19937 rng(1234);
-    std::uniform_int_distribution<int> wait_us(0, 4000);
-    int last = 1;
+    std::uniform_int_distribution<int> wait_us(0, 6000);
+    int inside = 0;  // kills that landed while a save was being written
     for (int round = 0; round < 200; ++round) {
+        const int from = shared->finished.load();
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int i = last + 1;; ++i) {
+            for (int i = from + 1;; ++i) {
                 stamp(state(), i);
-                saves().save_game();
+                shared->started.store(i);
+                if (saves().save_game()) shared->finished.store(i);
             }
         }
         usleep(useconds_t(wait_us(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        const int started = shared->started.load(), finished = shared->finished.load();
+        inside += started != finished;
 
         GameState& s = state();
         s.reset_new_game();
         ASSERT_TRUE(saves().load_game()) << "round " << round << ": nothing loaded";
-        ASSERT_TRUE(check(s)) << "round " << round << ": a mixed state, day " << s.day;
-        ASSERT_GE(s.day, last) << "round " << round << ": went back past a finished save";
-        last = s.day;
+        const int got = s.day;
+        ASSERT_TRUE(got == finished || got == started)
+            << "round " << round << ": day " << got << ", but the last finished save was " << finished
+            << " and the one being written " << started;
+        ASSERT_EQ(s.to_dict(), state_of(got)) << "round " << round << ": a mixed or partial state";
+        // The next child goes on from what is on disk.
+        shared->started.store(got);
+        shared->finished.store(got);
     }
-    EXPECT_GT(last, 1) << "the child never finished a save: the test did not test anything";
+    munmap(mem, sizeof(Progress));
+    RecordProperty("kills_inside_a_save", inside);
+    EXPECT_GT(inside, 20) << "too few kills landed inside a save for the test to mean anything";
 }

@@ -50,7 +50,7 @@ TEST_F(Crowd, WaitSpotsFillInOrderAndShareTheLast) {
     run(15);
     for (int k : {7, 8}) {
         ASSERT_TRUE(world->customer_arrived(k));
-        EXPECT_EQ(*world->customer_position(k), (Vec3{4.6, 0, 0.9})) << k;
+        EXPECT_EQ(*world->customer_position(k), (Vec3d{4.6, 0, 0.9})) << k;
         EXPECT_NEAR(figure(k).yaw, M_PI, 1e-9) << "facing the stall";
     }
     world->remove_customer(1, "Makasih!", true);
@@ -73,14 +73,14 @@ TEST_F(Crowd, LeavingCustomersWalkToTheNearerEnd) {
     run(15);
     for (const Case& c : cases) {
         const int key = c.spot + 1;
-        const Vec3 at = *world->customer_position(key);
+        const Vec3d at = *world->customer_position(key);
         const bool served = c.spot % 2 == 0;
         world->remove_customer(key, served ? "Makasih!" : "Lama banget...", served);
         const Actor& f = *world->leaving().back()->fig;
         EXPECT_FALSE(f.bar_visible());
         EXPECT_EQ(f.holding(), served);
         EXPECT_EQ(f.bubble_text(), served ? "Makasih!" : "Lama banget...");
-        EXPECT_EQ(*f.target(), (Vec3{at.x, 0, 1.3})) << "first out to the lane";
+        EXPECT_EQ(*f.target(), (Vec3d{at.x, 0, 1.3})) << "first out to the lane";
         EXPECT_EQ(f.speed, 2.2);
         EXPECT_EQ(world->leaving().back()->exit.x, c.exit_x) << "spot " << c.spot;
     }
@@ -160,8 +160,8 @@ TEST_F(Crowd, NearestInteractionOrderAndStrictReach) {
 
     struct Case {
         const char* what;
-        Vec3 seller;
-        Vec3 customer;
+        Vec3d seller;
+        Vec3d customer;
         const char* kind;
     };
     const Case cases[] = {
@@ -197,7 +197,7 @@ TEST_F(Crowd, NeighboursSayTheirLinesInTurn) {
     EXPECT_EQ(world->talk_count("bu_rt"), 4);
     const Actor* rt = world->neighbor_figure("bu_rt");
     EXPECT_EQ(rt->bubble_text(), "satu");
-    const Vec3 to_seller = world->player.position - rt->position;
+    const Vec3d to_seller = world->player.position - rt->position;
     EXPECT_NEAR(rt->yaw, std::atan2(to_seller.x, to_seller.z), 1e-9) << "turned to the seller";
     EXPECT_EQ(world->talk_neighbor("nobody"), "");
     EXPECT_EQ(world->talk_count("nobody"), 0);
@@ -218,7 +218,7 @@ TEST_F(Crowd, NeighboursSayTheirLinesInTurn) {
 
 TEST_F(Crowd, WanderersStrollByTheLane) {
     ASSERT_EQ(world->wanderers().size(), 8u);
-    std::vector<Vec3> start;
+    std::vector<Vec3d> start;
     for (const auto& w : world->wanderers()) {
         EXPECT_GE(w.fig->speed, 1.1);
         EXPECT_LE(w.fig->speed, 1.5);
@@ -234,7 +234,7 @@ TEST_F(Crowd, WanderersStrollByTheLane) {
     for (size_t i = 0; i < start.size(); ++i)
         EXPECT_GT(flat_distance(start[i], world->wanderers()[i].fig->position), 0.0) << "wanderer " << i << " walked";
     for (const auto& w : world->wanderers()) {
-        const Vec3& p = w.fig->position;
+        const Vec3d& p = w.fig->position;
         const bool lane = p.z >= 1.4 && p.z <= 2.8;
         const bool by_vendor = std::abs(p.z - 2.9) < 1e-9;  // the lane side of the vendor at z 4.2
         EXPECT_TRUE(lane || by_vendor || w.fig->walking()) << p.x << "," << p.z;
@@ -249,9 +249,9 @@ TEST_F(Crowd, MarkerFollowsItsCustomer) {
     const auto& m = world->marker();
     EXPECT_TRUE(m.visible);
     EXPECT_STREQ(m.colour, "#76ff03");
-    const Vec3 p = *world->customer_position(1);
+    const Vec3d p = *world->customer_position(1);
     EXPECT_NEAR(m.cone.y, 3.05 + 0.15 * std::sin(5 * world->clock), 1e-9);
-    EXPECT_EQ(m.ring, (p + Vec3{0, 0.03, 0}));
+    EXPECT_EQ(m.ring, (p + Vec3d{0, 0.03, 0}));
     EXPECT_NEAR(m.cone_yaw, 2 * world->clock, 1e-9);
     world->set_marker(1, false);
     EXPECT_STREQ(m.colour, "#ffab40");
@@ -266,7 +266,7 @@ TEST_F(Crowd, MarkerFollowsItsCustomer) {
 TEST_F(Crowd, PopupsRiseFadeAndGo) {
     world->popup_text({1, 0, 2}, "+Rp 5.000", "#a5ff6e", 2.3);
     ASSERT_EQ(world->popups().size(), 1u);
-    EXPECT_EQ(world->popups()[0].pos(), (Vec3{1, 2.3, 2}));
+    EXPECT_EQ(world->popups()[0].pos(), (Vec3d{1, 2.3, 2}));
     run(0.45);
     EXPECT_EQ(world->popups()[0].opacity(), 1.0);
     run(0.05);

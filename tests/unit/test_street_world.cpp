@@ -71,7 +71,7 @@ struct Street : ::testing::Test {
     }
 };
 
-void expect_near(const Vec3& a, const Vec3& b, double tol, const std::string& what = "") {
+void expect_near(const Vec3d& a, const Vec3d& b, double tol, const std::string& what = "") {
     EXPECT_NEAR(a.x, b.x, tol) << what;
     EXPECT_NEAR(a.y, b.y, tol) << what;
     EXPECT_NEAR(a.z, b.z, tol) << what;
@@ -85,7 +85,7 @@ TEST_F(Street, CollisionPushesOutOfRectanglesInListOrder) {
     make(small_npcs(), 3);
     struct Case {
         const char* what;
-        Vec3 in, out;
+        Vec3d in, out;
     };
     const Case cases[] = {
         {"open ground stays", {5, 0, 1.5}, {5, 0, 1.5}},
@@ -103,7 +103,7 @@ TEST_F(Street, CollisionPushesOutOfRectanglesInListOrder) {
 
 TEST_F(Street, SteeringThresholdAndSpeed) {
     struct Case {
-        Vec2 stick;
+        Vec2d stick;
         double speed;  // units per second
     };
     const Case cases[] = {{{0.1, 0}, 0.0}, {{0.5, 0}, 1.7}, {{0, -1}, 3.4}, {{1, 1}, 3.4}};
@@ -113,7 +113,7 @@ TEST_F(Street, SteeringThresholdAndSpeed) {
         world->step(0.25);
         EXPECT_NEAR(flat_distance(world->player.position, {3, 0, 1.5}), c.speed * 0.25, 1e-9) << c.stick.x << "," << c.stick.y;
     }
-    const Vec3 up = StreetWorld::input_to_world({0, -1});
+    const Vec3d up = StreetWorld::input_to_world({0, -1});
     EXPECT_LT(up.x, 0);
     EXPECT_LT(up.z, 0) << "pushing up walks away from the camera";
 }
@@ -173,7 +173,7 @@ TEST_F(Street, OpenGateLeadsToTheMarketOnlyThroughItsOpening) {
 TEST_F(Street, MarketTripPlansExitsAndComesBack) {
     world->walk_to_pasar();
     ASSERT_EQ(world->waypoints().size(), 3u) << "round the cart, then to the gate";
-    EXPECT_EQ(world->waypoints().back(), (Vec3{13.55, 0, 0.6}));
+    EXPECT_EQ(world->waypoints().back(), (Vec3d{13.55, 0, 0.6}));
     EXPECT_EQ(*world->pending_target(), StreetWorld::PASAR_SPOT);
     ASSERT_TRUE(run_until([&] { return world->at_pasar(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"left_stove", "map pasar", "arrived pasar"}));
@@ -183,7 +183,7 @@ TEST_F(Street, MarketTripPlansExitsAndComesBack) {
     world->set_carrying(true);
     events.clear();
     world->walk_home();
-    EXPECT_EQ(world->waypoints().back(), (Vec3{91.2, 0, 0.6}));
+    EXPECT_EQ(world->waypoints().back(), (Vec3d{91.2, 0, 0.6}));
     EXPECT_EQ(*world->pending_target(), StreetWorld::STOVE_SPOT);
     ASSERT_TRUE(run_until([&] { return world->at_stove() && !world->is_walking(); }));
     EXPECT_EQ(events, (std::vector<std::string>{"map gang", "arrived stove"}));
@@ -196,7 +196,7 @@ TEST_F(Street, CounterDetourByTier) {
     struct Case {
         int tier;
         std::vector<std::string> staff;
-        Vec3 target;
+        Vec3d target;
         double side;
     };
     const Case cases[] = {
@@ -209,7 +209,7 @@ TEST_F(Street, CounterDetourByTier) {
     for (const Case& c : cases) {
         make(small_npcs(), c.tier, {}, c.staff);
         world->walk_to(c.target);
-        const std::vector<Vec3> expected = {{c.side, 0, -2.85}, {c.side, 0, -0.8}, c.target};
+        const std::vector<Vec3d> expected = {{c.side, 0, -2.85}, {c.side, 0, -0.8}, c.target};
         EXPECT_EQ(world->waypoints(), expected) << "tier " << c.tier << " to x " << c.target.x;
         ASSERT_TRUE(run_until([&] { return world->waypoints().empty(); }, 10)) << "tier " << c.tier;
         expect_near(world->player.position, c.target, 0.08, "arrived");
@@ -217,9 +217,9 @@ TEST_F(Street, CounterDetourByTier) {
     // on one side of the counter the walk is straight
     world->player.position = {-5, 0, 1};
     world->walk_to({4, 0, 2});
-    EXPECT_EQ(world->waypoints(), (std::vector<Vec3>{{4, 0, 2}}));
+    EXPECT_EQ(world->waypoints(), (std::vector<Vec3d>{{4, 0, 2}}));
     world->walk_to({500, 0, -50});
-    EXPECT_EQ(*world->pending_target(), (Vec3{108.5, 0, -3.4})) << "a target outside the maps is clamped";
+    EXPECT_EQ(*world->pending_target(), (Vec3d{108.5, 0, -3.4})) << "a target outside the maps is clamped";
 }
 
 // The shipped catalog with every upgrade and every staff member: the walk to the market and back
@@ -248,7 +248,7 @@ TEST(StreetPlanner, ReachesTheMarketAndBackAtEveryTier) {
         // from everywhere in the alley, in front of and behind the counter line
         for (double x = -9; x <= 13; x += 2.2)
             for (double z = -3.5; z <= 5; z += 1.7) {
-                const Vec3 from = w._collide({x, 0, z});
+                const Vec3d from = w._collide({x, 0, z});
                 if (w._collide(from) != from || from.z < StreetWorld::BOUNDS_MIN_Z) continue;  // no place to stand
                 w.player.position = from;
                 w.update(DT);
@@ -294,20 +294,20 @@ TEST_F(Street, SpotEvents) {
 
 TEST_F(Street, CameraFollowsWithClampsShiftAndEasing) {
     const double a = StreetWorld::ISO_YAW;
-    const Vec3 d{std::sin(a), 0, std::cos(a)}, r{std::cos(a), 0, -std::sin(a)};
+    const Vec3d d{std::sin(a), 0, std::cos(a)}, r{std::cos(a), 0, -std::sin(a)};
     // at the stove: focus z clamped to -2.5
-    expect_near(world->camera_look_goal(), Vec3{0, 0.4, -2.9} - d * 2.8, 1e-9);
+    expect_near(world->camera_look_goal(), Vec3d{0, 0.4, -2.9} - d * 2.8, 1e-9);
     expect_near(world->camera_goal() - world->camera_look_goal(), {23.094, 23.094, 23.094}, 1e-3);
     expect_near(world->camera.position, world->camera_goal(), 1e-9, "snapped when the seller was put back");
 
     world->player.position = {12, 0, 3};
-    expect_near(world->camera_look_goal(), Vec3{9.0, 0.4, 1.6} - d * 2.8, 1e-9);
+    expect_near(world->camera_look_goal(), Vec3d{9.0, 0.4, 1.6} - d * 2.8, 1e-9);
     world->player.position = {108, 0, -3};
-    expect_near(world->camera_look_goal(), Vec3{104, 0.4, -2.9} - d * 2.8, 1e-9);
+    expect_near(world->camera_look_goal(), Vec3d{104, 0.4, -2.9} - d * 2.8, 1e-9);
     world->frame_shift_x = 2.0;
-    expect_near(world->camera_look_goal(), Vec3{104, 0.4, -2.9} - d * 2.8 + r * 2.0, 1e-9);
+    expect_near(world->camera_look_goal(), Vec3d{104, 0.4, -2.9} - d * 2.8 + r * 2.0, 1e-9);
 
-    const Vec3 before = world->camera.position, goal = world->camera_goal();
+    const Vec3d before = world->camera.position, goal = world->camera_goal();
     world->set_walk_enabled(false);
     world->update(0.1);
     expect_near(world->camera.position, before + (goal - before) * 0.4, 1e-9, "40 % of the way at 4 x 0.1");

@@ -28,6 +28,10 @@ const std::set<std::string> ADDON_KINDS = {"", "environment"};
 const std::set<std::string> STAFF_EFFECTS = {"", "auto_lift", "auto_serve", "auto_restock"};
 const std::set<std::string> VENDOR_KINDS = {"cart", "grill", "tent", "toys", "rack"};
 const std::set<std::string> QUEST_PLACEHOLDERS = {"n", "rp", "spice", "topping", "style", "min_served", "customer"};
+// Dialogue line keys the game shows (besides "bubble_" and a customer type id).
+const std::set<std::string> LINE_KEYS = {"ready",       "serve_1",   "serve_2",    "serve_3",      "wrong",
+                                         "walkout",     "close_great", "close_ok", "close_bad",    "popup_1",
+                                         "popup_2",     "popup_3",   "popup_wrong", "popup_walkout", "bubble_default"};
 const std::set<std::string> EFFECT_REALS = {"cook_mult", "patience_mult", "spawn_mult", "tip_mult"};
 
 // config keys: whole numbers and reals, with the smallest sensible value
@@ -332,7 +336,13 @@ private:
             s.whole(e, "cost", false, 0);
             s.colour(e, "color");
         });
-        if (_toppings_ids.empty() && _files.count("toppings.json")) s.report("-", "no toppings");
+        if (!_files.count("toppings.json")) return;
+        if (_toppings_ids.empty()) return s.report("-", "no toppings");
+        bool at_first_tier = false;
+        for (const Json& e : _file("toppings.json"))
+            at_first_tier = at_first_tier || (e.is_object() && jsonu::has(e, "tier") && is_whole(e["tier"]) &&
+                                              jsonu::whole(e, "tier", 2) <= 1);
+        if (!at_first_tier) s.report("tier", "no topping is sold at tier 1, so no order can be cooked there");
     }
 
     void _customers() {
@@ -350,6 +360,24 @@ private:
             s.whole(e, "order_size", false, 1, 3);
             s.flag(e, "always_drink");
         });
+        if (!_files.count("customers.json")) return;
+        const Json& list = _file("customers.json");
+        if (list.empty()) return s.report("-", "no customer types");
+        // From the first tier on, the customers drawn there must weigh something together.
+        for (int64_t t = 1; t <= std::max<int64_t>(1, _max_tier); ++t) {
+            double total = 0;
+            bool any = false;
+            for (const Json& e : list) {
+                if (!e.is_object() || !jsonu::has(e, "tier") || !is_whole(e["tier"]) || jsonu::whole(e, "tier", 0) > t) continue;
+                any = true;
+                total += std::max(0.0, jsonu::num(e, "weight", 1.0));
+            }
+            if (any && !(total > 0)) {
+                s.report("weight", "every customer type at tier " + std::to_string(t) +
+                                       " has weight 0, so none of them can be drawn by weight");
+                break;
+            }
+        }
     }
 
     // Every {name} in a quest text must be one that the quest fills in.
@@ -418,6 +446,17 @@ private:
             s.localised(e, "text", false);
             if (jsonu::has(e, "text")) _placeholders(s, e["text"]);
         });
+        if (!_files.count("quest_templates.json")) return;
+        const Json& list = _file("quest_templates.json");
+        if (list.empty()) return s.report("-", "no quest templates, so the level can never rise");
+        // A new game draws its first quests at level 1 and tier 1; without one it never levels.
+        bool first = false;
+        for (const Json& e : list) {
+            if (!e.is_object() || !QUEST_TYPES.count(jsonu::text(e, "type"))) continue;
+            if (jsonu::whole(e, "min_level", 1) > 1 || jsonu::whole(e, "min_tier", 1) > 1) continue;
+            for (const std::string& d : DIFFICULTIES) first = first || jsonu::has(jsonu::record(e, "targets"), d);
+        }
+        if (!first) s.report("-", "no template is offered at level 1 and tier 1, so the level can never rise");
     }
 
     void _add_ons() {
@@ -628,6 +667,8 @@ private:
             s.entry(clean(key));
             if (key.rfind("bubble_", 0) == 0 && key != "bubble_default" && !_customer_ids.count(key.substr(7)))
                 s.report("-", "\"" + clean(key.substr(7)) + "\" is not a customer type");
+            else if (key.rfind("bubble_", 0) != 0 && !LINE_KEYS.count(key))
+                s.report("-", "unknown key (the game never shows it)");
             const Json& v = it.value();
             if (!v.is_array()) {
                 s.report("-", "must be a list of lines");

@@ -77,17 +77,24 @@ void PerfectBot::play_frame(Main& game) {
     }
 }
 
+bool PerfectBot::_paid(bool bought, int64_t price) {
+    if (bought) spent += price;
+    return bought;
+}
+
 void PerfectBot::between_days(Main& game) {
     _handled.clear();
     Services& s = game.svc;
     Economy& eco = s.economy;
     // Move up first: a bigger stall earns more than any upgrade.
-    if (eco.move_check().ok) eco.move_tier();
+    if (const MoveCheck mc = eco.move_check(); mc.ok) _paid(eco.move_tier(), jsonu::whole(mc.next, "unlock_money", 0));
     // Keep every topping of the tier at a dozen portions or more, by phone.
     for (const Json* t : s.data.toppings_for_tier(s.state.tier)) {
         const std::string id = jsonu::text(*t, "id");
-        for (int guard = 0; guard < 10 && eco.stock(id) < 12; ++guard)
-            if (!eco.buy_stock(id, "phone")) break;
+        for (int guard = 0; guard < 10 && eco.stock(id) < 12; ++guard) {
+            const int64_t price = eco.phone_cost(id);
+            if (!_paid(eco.buy_stock(id, "phone"), price)) break;
+        }
     }
     // Spend what is left above a reserve for tomorrow's stock, keeping the next move in sight.
     const MoveCheck mc = eco.move_check();
@@ -96,7 +103,7 @@ void PerfectBot::between_days(Main& game) {
     for (const Json& u : s.data.upgrades) {
         const std::string id = jsonu::text(u, "id");
         if (eco.upgrade_state(u) == "available" && s.state.money - jsonu::whole(u, "price", 0) >= reserve)
-            eco.buy_upgrade(id);
+            _paid(eco.buy_upgrade(id), jsonu::whole(u, "price", 0));
     }
     for (const Json& m : s.data.staff) {
         const std::string id = jsonu::text(m, "id");
@@ -106,5 +113,5 @@ void PerfectBot::between_days(Main& game) {
     for (const Json& b : s.data.branches)
         if (eco.branches_available() && !eco.owns_branch(jsonu::text(b, "id")) &&
             s.state.money - jsonu::whole(b, "price", 0) >= reserve)
-            eco.buy_branch(jsonu::text(b, "id"));
+            _paid(eco.buy_branch(jsonu::text(b, "id")), jsonu::whole(b, "price", 0));
 }

@@ -25,6 +25,10 @@ public:
     virtual void play_frame(Main& game) = 0;
     // Between days: shopping, upgrades, moving.
     virtual void between_days(Main& game) = 0;
+
+    // What the bot paid for what it bought, at the price the shop showed before each purchase
+    // (the simulator balances the day's money with it).
+    int64_t spent = 0;
 };
 
 class PerfectBot : public Bot {
@@ -44,6 +48,7 @@ protected:
 
 private:
     bool _cook_for(Main& game, const CustomerCard& card);
+    bool _paid(bool bought, int64_t price);
     std::map<CustomerPtr, bool> _handled;  // customers already cooked for (or skipped), for the day
 };
 

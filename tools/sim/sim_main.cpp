@@ -1,12 +1,20 @@
 // lumbaroka-sim: plays whole games headless with the real controller and a bot, and prints one
-// JSON line per day. It exits non-zero, naming the broken rule, when money, fame or stock goes
-// below zero, when a save made at the end of a day does not load back equal, or when the
-// controller throws.
+// JSON line per day. It exits non-zero, naming the broken rule, when a rule of the game breaks:
+// money, fame or stock below zero; a day's money that does not balance (money before + earnings
+// + quest bonuses + branch income - wages - restocking - the bot's purchases = money after); the
+// day not rising by exactly one; more than one level in a day; a move of more than one tier;
+// served not equal to correct + wrong; satisfaction outside 0..100; an owned id twice or not in
+// the catalog; a save that fails, or an end-of-day save that does not load back equal; or the
+// controller throwing.
 //
-//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--history-csv FILE]
+//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--data DIR]
+//                 [--history-csv FILE]
+//   --days 0 only starts: loads the save, or makes and saves a new game, then exits.
+//   --seed S makes the run repeatable: the day's draws, the dialogue lines and the quest sets all
+//   come from it, so two runs with one seed print the same lines.
+//   --data DIR loads the catalog from DIR instead of the built-in one.
 //   --history-csv writes the save's history of days (every settled day, also those of earlier runs)
 //   to FILE when the run ends.
-//   --days 0 only starts: loads the save, or makes and saves a new game, then exits.
 #include <QCoreApplication>
 #include <QDir>
 
@@ -14,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <limits>
+#include <set>
 #include <string>
 
 #include "bots.h"
@@ -27,11 +37,35 @@ int fail(const std::string& why) {
     return 1;
 }
 
-std::string broken_invariant(const GameState& s) {
+// Checked every frame: cheap.
+std::string broken_frame_rule(const GameState& s) {
     if (s.money < 0) return "money below zero: " + std::to_string(s.money);
     if (s.fame < 0) return "fame below zero: " + std::to_string(s.fame);
+    return "";
+}
+
+// Checked between days.
+std::string broken_state_rule(const GameState& s, const Data& data) {
+    if (std::string why = broken_frame_rule(s); !why.empty()) return why;
     for (const auto& [id, n] : s.inventory)
         if (n < 0) return "stock of " + id + " below zero: " + std::to_string(n);
+    struct Owned {
+        const char* what;
+        const std::vector<std::string>& ids;
+        std::function<const Json&(const std::string&)> lookup;
+    };
+    const Owned owned[] = {
+        {"upgrade", s.upgrades, [&](const std::string& id) -> const Json& { return data.upgrade(id); }},
+        {"staff member", s.staff, [&](const std::string& id) -> const Json& { return data.staff_member(id); }},
+        {"branch", s.branches, [&](const std::string& id) -> const Json& { return data.branch(id); }},
+    };
+    for (const Owned& o : owned) {
+        std::set<std::string> seen;
+        for (const std::string& id : o.ids) {
+            if (!seen.insert(id).second) return std::string(o.what) + " " + id + " owned twice";
+            if (o.lookup(id).empty()) return std::string(o.what) + " " + id + " is not in the catalog";
+        }
+    }
     return "";
 }
 
@@ -47,6 +81,7 @@ int main(int argc, char** argv) {
     int days = 10;
     uint64_t seed = 1;
     std::string bot_name = "perfect";
+    QString catalog_dir;
     std::string history_csv;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -55,35 +90,84 @@ int main(int argc, char** argv) {
         else if (a == "--seed" && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--bot" && has_value) bot_name = argv[++i];
         else if (a == "--user-dir" && has_value) qputenv("LUMBAROKA_USER_DIR", argv[++i]);
+        else if (a == "--data" && has_value) catalog_dir = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--history-csv" && has_value) history_csv = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--history-csv FILE]\n",
+                         "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--data DIR] "
+                         "[--history-csv FILE]\n",
                          argv[0]);
             return 2;
         }
     }
     std::unique_ptr<Bot> bot = Bot::make(bot_name, seed);
     if (!bot) return fail("unknown bot " + bot_name);
+    if (seed == 0) seed = 1;  // 0 would mean "from entropy" to the controller
 
     try {
-        Services svc;
+        Services svc(QStringLiteral(":/"), catalog_dir);
+        if (!svc.data.catalog_refused().isEmpty())
+            std::fprintf(stderr, "lumbaroka-sim: cannot use the catalog in %s (%s); using the built-in catalog\n",
+                         catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());
         svc.saves.sync_to_disk = false;  // thousands of saves; a crash here loses nothing of value
+        svc.quests.seed_draws(seed);
+        svc.data.seed_lines(uint32_t(seed));
+        std::string save_error;
+        svc.saves.save_failed.subscribe([&](SaveManager::SaveError) {
+            if (save_error.empty()) save_error = "a save failed (" + svc.saves.save_path.toStdString() + ")";
+        });
+        int64_t bonuses = 0;
+        svc.events.quest_completed.subscribe([&](Json& q) { bonuses += jsonu::whole(q, "bonus_money", 0); });
+
         Main game(svc);
         game.start(seed);
-        if (svc.state.player.value("gender", "") == "") svc.state.player["gender"] = "f";
+        if (!save_error.empty()) return fail(save_error);
+        if (jsonu::text(svc.state.player, "gender").empty()) svc.state.player["gender"] = "f";
         const double dt = 1.0 / 60.0;
         for (int d = 0; d < days; ++d) {
+            const GameState& s = svc.state;
+            const int64_t money_before = s.money;
+            const int day_before = s.day, level_before = s.level, tier_before = s.tier;
+            bonuses = 0;
+            bot->spent = 0;
+
             bot->between_days(game);
-            if (std::string why = broken_invariant(svc.state); !why.empty()) return fail(why);
+            if (std::string why = broken_state_rule(s, svc.data); !why.empty()) return fail(why);
             game._start_day();
             int guard = 0;
             while (game.phase == Main::Phase::SERVICE && guard++ < 60 * 60 * 60) {
                 bot->play_frame(game);
                 game._process(dt);
-                if (std::string why = broken_invariant(svc.state); !why.empty()) return fail(why);
+                if (std::string why = broken_frame_rule(s); !why.empty()) return fail(why);
             }
             if (game.phase == Main::Phase::SERVICE) return fail("the day never ended");
+            if (!save_error.empty()) return fail(save_error);
+            if (std::string why = broken_state_rule(s, svc.data); !why.empty()) return fail(why);
+
+            const DayStats& st = game.summary.stats;
+            const EndOfDayResult& eod = game.summary.result;
+            const std::string on_day = " on day " + std::to_string(day_before);
+            const int64_t expected = money_before + st.earned + bonuses + eod.branch_income - eod.wages -
+                                     eod.restock_cost - bot->spent;
+            if (s.money != expected)
+                return fail("money does not balance" + on_day + ": " + std::to_string(money_before) + " + earned " +
+                            std::to_string(st.earned) + " + bonuses " + std::to_string(bonuses) + " + branches " +
+                            std::to_string(eod.branch_income) + " - wages " + std::to_string(eod.wages) +
+                            " - restock " + std::to_string(eod.restock_cost) + " - bought " +
+                            std::to_string(bot->spent) + " = " + std::to_string(expected) + ", but money is " +
+                            std::to_string(s.money));
+            const bool at_top = day_before == std::numeric_limits<int>::max();
+            if (s.day != day_before + (at_top ? 0 : 1))
+                return fail("the day went from " + std::to_string(day_before) + " to " + std::to_string(s.day));
+            if (s.level < level_before || s.level > level_before + 1)
+                return fail("the level went from " + std::to_string(level_before) + " to " + std::to_string(s.level) + on_day);
+            if (s.tier < tier_before || s.tier > tier_before + 1)
+                return fail("the tier went from " + std::to_string(tier_before) + " to " + std::to_string(s.tier) + on_day);
+            if (st.served_total != st.served_correct + st.wrong)
+                return fail("served " + std::to_string(st.served_total) + " is not correct + wrong" + on_day);
+            if (st.satisfaction < 0 || st.satisfaction > 100)
+                return fail("satisfaction " + std::to_string(st.satisfaction) + on_day);
+
             // What was saved at the end of the day must load back as the state in play.
             GameState loaded;
             SaveManager reader(loaded, svc.data);
@@ -91,12 +175,12 @@ int main(int argc, char** argv) {
             reader.bak_path = svc.saves.bak_path;
             reader.tmp_path = svc.saves.tmp_path;
             if (!reader.load_game()) return fail("the end-of-day save does not load");
-            if (loaded.to_dict() != svc.state.to_dict()) return fail("the end-of-day save loads back different");
+            if (loaded.to_dict() != s.to_dict()) return fail("the end-of-day save loads back different");
 
-            const DayStats& st = game.summary.stats;
-            Json line = {{"day", game.summary.day_done}, {"tier", svc.state.tier},    {"level", svc.state.level},
-                         {"money", svc.state.money},      {"fame", svc.state.fame},    {"served", st.served_total},
-                         {"correct", st.served_correct},  {"wrong", st.wrong},         {"walkouts", st.walkouts},
+            Json line = {{"day", game.summary.day_done}, {"tier", s.tier},    {"level", s.level},
+                         {"qp", s.qp},                    {"money", s.money},  {"fame", s.fame},
+                         {"served", st.served_total},     {"correct", st.served_correct},
+                         {"wrong", st.wrong},             {"walkouts", st.walkouts},
                          {"earned", st.earned},           {"satisfaction", st.satisfaction},
                          {"quests_completed", game.summary.completed.size()}};
             std::printf("%s\n", line.dump().c_str());

@@ -29,7 +29,7 @@ std::string n(double v) {
     return s;
 }
 
-std::string p3(const Vec3& p) { return n(p.x) + " " + n(p.y) + " " + n(p.z); }
+std::string p3(const Vec3d& p) { return n(p.x) + " " + n(p.y) + " " + n(p.z); }
 
 int usage(const char* argv0) {
     std::fprintf(stderr, "usage: %s --tier N [--map gang|pasar] [--own UPGRADE]... [--hire STAFF]...\n", argv0);
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                 s.colour + (s.glow ? " glow" : "") + (s.group == SceneShape::GROUP_CAROUSEL ? " carousel" : ""));
 
     // interaction spots
-    const auto spot = [&](const std::string& name, const Vec3& p, double r) {
+    const auto spot = [&](const std::string& name, const Vec3d& p, double r) {
         if (shown(p.x)) out("spot " + p3(p) + " " + n(r) + " " + name);
     };
     spot("stove", StreetWorld::STOVE_SPOT, StreetWorld::STATION_RADIUS);

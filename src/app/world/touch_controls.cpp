@@ -88,6 +88,7 @@ void TouchControls::set_catalog(Data* data) {
     _data = data;
     _icons.clear();
     _banner_key.clear();
+    _face_key.clear();
     update();
 }
 
@@ -322,7 +323,7 @@ void TouchControls::_draw_button(QPainter& p, QSizeF size) {
         }
     }
     const double f = 0.84 * b;
-    _draw_rim_and_face(p, b, f);
+    _draw_rim_and_face(p, b, f, dpr);
 
     // the picture on the face, over the banner's place
     if (cook) {
@@ -352,7 +353,27 @@ void TouchControls::_draw_idle_button(QPainter& p, double b) {
     p.drawText(QRectF(-d, -d, 2 * d, 1.7 * d), Qt::AlignCenter, QStringLiteral("..."));
 }
 
-void TouchControls::_draw_rim_and_face(QPainter& p, double b, double f) {
+void TouchControls::_draw_rim_and_face(QPainter& p, double b, double f, qreal dpr) {
+    // The rim and the face only change with the size and the colour: drawn once into an image,
+    // then copied at the frame's scale, with the flash over it.
+    const double half = 1.12 * b;  // room for the shadow
+    const QString key = QStringLiteral("%1|%2|%3").arg(b).arg(_color.name(QColor::HexArgb)).arg(dpr);
+    if (key != _face_key) {
+        _face_key = key;
+        const int side = int(std::ceil(2 * half * dpr));
+        _face = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        _face.setDevicePixelRatio(dpr);
+        _face.fill(Qt::transparent);
+        QPainter q(&_face);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.translate(half, half);
+        _paint_rim_and_face(q, b, f);
+    }
+    p.drawImage(QRectF(-half, -half, 2 * half, 2 * half), _face);
+    if (_input.flash() > 0) disc(p, QPointF(0, 0), f, with_alpha(Qt::white, 0.45 * _input.flash()));
+}
+
+void TouchControls::_paint_rim_and_face(QPainter& p, double b, double f) {
     // shadow and the carved wooden rim
     disc(p, QPointF(0, 0.07 * b), b * 1.03, QColor(0, 0, 0, 80));
     disc(p, QPointF(0, 0), b, WOOD_DARK);
@@ -379,7 +400,6 @@ void TouchControls::_draw_rim_and_face(QPainter& p, double b, double f) {
         const double t = i / 7.0;
         disc(p, QPointF(0, -0.07 * f * t), f * (1.0 - 0.3 * t), mix(dark, light, t));
     }
-    if (_input.flash() > 0) disc(p, QPointF(0, 0), f, with_alpha(Qt::white, 0.45 * _input.flash()));
     // the gloss on the upper half
     QLinearGradient gloss(QPointF(0, -0.9 * f), QPointF(0, -0.05 * f));
     gloss.setColorAt(0.0, QColor(255, 255, 255, 110));

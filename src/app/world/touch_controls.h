@@ -12,7 +12,8 @@
 // cooking wok for "ui_cook", else the action's icon, else a speech bubble) and a cream label
 // banner. It paints only when something changed: input, a new action, or while the button's
 // animations run (an action on show breathes and pulses; with none and nothing fading, tick()
-// asks for nothing). The banner's text is drawn once per label into an image.
+// asks for nothing). The banner is drawn once per label, and the wooden rim with the domed face
+// once per size and colour, into images that each frame copies at its scale.
 
 #include <QColor>
 #include <QFont>
@@ -105,7 +106,8 @@ private:
     void _draw_stick(QPainter& p, QSizeF size);
     void _draw_button(QPainter& p, QSizeF size);
     void _draw_idle_button(QPainter& p, double b);
-    void _draw_rim_and_face(QPainter& p, double b, double f);
+    void _draw_rim_and_face(QPainter& p, double b, double f, qreal dpr);
+    void _paint_rim_and_face(QPainter& p, double b, double f);
     void _draw_wok(QPainter& p, double f);
     void _draw_bubble(QPainter& p, double f);
     void _draw_banner(QPainter& p, double f, qreal dpr);
@@ -118,9 +120,12 @@ private:
     Data* _data = nullptr;
     Audio* _audio = nullptr;
 
-    // the label banner, drawn once per label, colour, size and pixel ratio
+    // the label banner, drawn once per label, colour, size and pixel ratio; the button's rim and
+    // face once per size, colour and pixel ratio
     QImage _banner;
     QString _banner_key;
+    QImage _face;
+    QString _face_key;
     std::map<std::pair<std::string, int>, QImage> _icons;  // (id, device pixels) -> scaled icon
     int _paints = 0;
 };

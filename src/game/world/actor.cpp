@@ -81,8 +81,8 @@ bool Actor::_has_clip(const char* name) const {
 
 // ---- walking and turning
 
-void Actor::walk_to(Vec3 pos, std::function<void()> then) {
-    _target = Vec3{pos.x, 0, pos.z};
+void Actor::walk_to(Vec3d pos, std::function<void()> then) {
+    _target = Vec3d{pos.x, 0, pos.z};
     _on_arrive = std::move(then);
 }
 
@@ -91,7 +91,7 @@ void Actor::stop() {
     _on_arrive = nullptr;
 }
 
-void Actor::face(Vec3 dir, bool instant) {
+void Actor::face(Vec3d dir, bool instant) {
     if (dir.x * dir.x + dir.z * dir.z <= 0.0001) return;
     _yaw_target = std::atan2(dir.x, dir.z);
     if (instant || !has_player()) yaw = *_yaw_target;
@@ -102,7 +102,7 @@ void Actor::update(double delta) {
         if (!driven) animate(delta, false);
         return;
     }
-    const Vec3 to = (*_target - position).flat();
+    const Vec3d to = (*_target - position).flat();
     const double dist = to.flat_length();
     if (dist < ARRIVE) {
         position.x = _target->x;

@@ -62,11 +62,11 @@ public:
     int serial() const { return _serial; }  // unique among all actors of the run
 
     // walking and turning
-    void walk_to(Vec3 pos, std::function<void()> then = {});
+    void walk_to(Vec3d pos, std::function<void()> then = {});
     void stop();  // forgets the target and the callback
     bool walking() const { return _target.has_value(); }
-    const std::optional<Vec3>& target() const { return _target; }
-    void face(Vec3 dir, bool instant = false);
+    const std::optional<Vec3d>& target() const { return _target; }
+    void face(Vec3d dir, bool instant = false);
     void update(double delta);  // one frame: walk, turn, animate
     void animate(double delta, bool moving);
 
@@ -99,7 +99,7 @@ public:
     double body_rise() const { return _body_rise; }   // units the body is lifted (bob or breath)
 
     // state
-    Vec3 position;
+    Vec3d position;
     double yaw = 0;      // radians; 0 faces +z
     double speed = 1.7;  // units per second
     bool driven = false;
@@ -113,7 +113,7 @@ private:
     double _body_scale = 1;
     int _serial = 0;
 
-    std::optional<Vec3> _target;
+    std::optional<Vec3d> _target;
     std::function<void()> _on_arrive;
     std::optional<double> _yaw_target;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void Aabb::add(const Vec3& p) {
+void Aabb::add(const Vec3f& p) {
     if (empty) {
         min = max = p;
         empty = false;
@@ -25,7 +25,7 @@ float Aabb::extent(int axis) const {
     return max[axis] - min[axis];
 }
 
-Vec3 Aabb::centre() const {
+Vec3f Aabb::centre() const {
     if (empty) return {0, 0, 0};
     return {(min[0] + max[0]) / 2, (min[1] + max[1]) / 2, (min[2] + max[2]) / 2};
 }

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-using Vec3 = std::array<float, 3>;
+// A point or direction of a mesh, in floats as a 3D view uploads them (the street's own
+// positions, Vec3 of the scene, are doubles).
+using Vec3f = std::array<float, 3>;
 
 struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
@@ -19,14 +21,14 @@ struct Rgba {
 
 // Axis-aligned bounds; empty until a point is added.
 struct Aabb {
-    Vec3 min{0, 0, 0};
-    Vec3 max{0, 0, 0};
+    Vec3f min{0, 0, 0};
+    Vec3f max{0, 0, 0};
     bool empty = true;
 
-    void add(const Vec3& p);
+    void add(const Vec3f& p);
     void add(const Aabb& o);
     float extent(int axis) const;  // 0 x (width), 1 y (height), 2 z (depth); 0 when empty
-    Vec3 centre() const;
+    Vec3f centre() const;
 };
 
 struct Mesh {
@@ -38,7 +40,7 @@ struct Mesh {
 
     std::size_t vertex_count() const { return positions.size() / 3; }
     std::size_t triangle_count() const { return indices.size() / 3; }
-    Vec3 position(std::size_t i) const { return {positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]}; }
-    Vec3 normal(std::size_t i) const { return {normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]}; }
+    Vec3f position(std::size_t i) const { return {positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]}; }
+    Vec3f normal(std::size_t i) const { return {normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]}; }
     Rgba color(std::size_t i) const { return {colors[4 * i], colors[4 * i + 1], colors[4 * i + 2], colors[4 * i + 3]}; }
 };

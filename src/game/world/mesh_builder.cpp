@@ -8,14 +8,14 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-Vec3 sub(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec3 cross(const Vec3& a, const Vec3& b) {
+Vec3f sub(const Vec3f& a, const Vec3f& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec3f cross(const Vec3f& a, const Vec3f& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-float dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-Vec3 unit(const Vec3& v) {
+float dot(const Vec3f& a, const Vec3f& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vec3f unit(const Vec3f& v) {
     const float l = std::sqrt(dot(v, v));
-    return l > 1e-12f ? Vec3{v[0] / l, v[1] / l, v[2] / l} : Vec3{0, 1, 0};
+    return l > 1e-12f ? Vec3f{v[0] / l, v[1] / l, v[2] / l} : Vec3f{0, 1, 0};
 }
 
 Xform rotation(int axis, float degrees) {
@@ -121,12 +121,12 @@ Xform Xform::scaled(float sx, float sy, float sz) const {
     return then(s);
 }
 
-Vec3 Xform::point(const Vec3& p) const {
+Vec3f Xform::point(const Vec3f& p) const {
     return {m[0] * p[0] + m[1] * p[1] + m[2] * p[2] + t[0], m[3] * p[0] + m[4] * p[1] + m[5] * p[2] + t[1],
             m[6] * p[0] + m[7] * p[1] + m[8] * p[2] + t[2]};
 }
 
-Vec3 Xform::normal(const Vec3& n) const {
+Vec3f Xform::normal(const Vec3f& n) const {
     // the cofactor matrix is the inverse transpose up to a factor, which unit() removes; its
     // sign follows the determinant, so a mirroring transform still turns normals outward
     const float c[9] = {m[4] * m[8] - m[5] * m[7], m[5] * m[6] - m[3] * m[8], m[3] * m[7] - m[4] * m[6],
@@ -158,8 +158,8 @@ Rgba shade(const Rgba& c, float k) {
 
 // ---- the mesh
 
-uint32_t MeshBuilder::_vertex(const Xform& x, const Vec3& p, const Vec3& n, const Rgba& c) {
-    const Vec3 wp = x.point(p), wn = x.normal(n);
+uint32_t MeshBuilder::_vertex(const Xform& x, const Vec3f& p, const Vec3f& n, const Rgba& c) {
+    const Vec3f wp = x.point(p), wn = x.normal(n);
     _mesh.positions.insert(_mesh.positions.end(), wp.begin(), wp.end());
     _mesh.normals.insert(_mesh.normals.end(), wn.begin(), wn.end());
     _mesh.colors.insert(_mesh.colors.end(), {c.r, c.g, c.b, c.a});
@@ -168,11 +168,11 @@ uint32_t MeshBuilder::_vertex(const Xform& x, const Vec3& p, const Vec3& n, cons
 }
 
 void MeshBuilder::_tri(uint32_t a, uint32_t b, uint32_t c) {
-    const Vec3 pa = _mesh.position(a), pb = _mesh.position(b), pc = _mesh.position(c);
-    const Vec3 face = cross(sub(pb, pa), sub(pc, pa));
+    const Vec3f pa = _mesh.position(a), pb = _mesh.position(b), pc = _mesh.position(c);
+    const Vec3f face = cross(sub(pb, pa), sub(pc, pa));
     if (dot(face, face) < 1e-16f) return;  // no area: a cone's tip, a pole
-    const Vec3 na = _mesh.normal(a), nb = _mesh.normal(b), nc = _mesh.normal(c);
-    const Vec3 want{na[0] + nb[0] + nc[0], na[1] + nb[1] + nc[1], na[2] + nb[2] + nc[2]};
+    const Vec3f na = _mesh.normal(a), nb = _mesh.normal(b), nc = _mesh.normal(c);
+    const Vec3f want{na[0] + nb[0] + nc[0], na[1] + nb[1] + nc[1], na[2] + nb[2] + nc[2]};
     if (dot(face, want) < 0) std::swap(b, c);
     _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
 }
@@ -185,7 +185,7 @@ void MeshBuilder::_quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 void MeshBuilder::box(const Xform& x, float w, float h, float d, const Rgba& c) {
     const float hx = w / 2, hy = h / 2, hz = d / 2;
     // per face: the normal and two axes along it
-    const Vec3 faces[6][3] = {
+    const Vec3f faces[6][3] = {
         {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
         {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     };
@@ -193,7 +193,7 @@ void MeshBuilder::box(const Xform& x, float w, float h, float d, const Rgba& c) 
         uint32_t v[4];
         const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
         for (int k = 0; k < 4; ++k) {
-            Vec3 p;
+            Vec3f p;
             for (int i = 0; i < 3; ++i) p[i] = f[0][i] + su[k] * f[1][i] + sv[k] * f[2][i];
             v[k] = _vertex(x, {p[0] * hx, p[1] * hy, p[2] * hz}, f[0], c);
         }
@@ -201,7 +201,7 @@ void MeshBuilder::box(const Xform& x, float w, float h, float d, const Rgba& c) 
     }
 }
 
-void MeshBuilder::_ring_strip(const Xform& x, float r0, float y0, float r1, float y1, const Vec3& n0, const Vec3& n1,
+void MeshBuilder::_ring_strip(const Xform& x, float r0, float y0, float r1, float y1, const Vec3f& n0, const Vec3f& n1,
                               int segments, const Rgba& c) {
     // n0 and n1 are the normals in the (radius, height) plane at each ring, as (r, y, 0)
     const uint32_t first = uint32_t(_mesh.vertex_count());
@@ -221,7 +221,7 @@ void MeshBuilder::lathe(const Xform& x, const std::vector<Point2>& profile, int 
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const auto [r0, y0] = profile[k];
         const auto [r1, y1] = profile[k + 1];
-        const Vec3 n = unit({y1 - y0, -(r1 - r0), 0});
+        const Vec3f n = unit({y1 - y0, -(r1 - r0), 0});
         _ring_strip(x, r0, y0, r1, y1, n, n, segments, c);
     }
 }
@@ -243,7 +243,7 @@ void MeshBuilder::sphere(const Xform& x, float r, int segments, int rings, const
         const float v = PI * float(j) / float(rings), sv = std::sin(v), cv = std::cos(v);
         for (int i = 0; i <= segments; ++i) {
             const float a = 2 * PI * float(i) / float(segments);
-            const Vec3 n{sv * std::cos(a), cv, sv * std::sin(a)};
+            const Vec3f n{sv * std::cos(a), cv, sv * std::sin(a)};
             _vertex(x, {r * n[0], r * n[1], r * n[2]}, n, c);
         }
     }
@@ -268,7 +268,7 @@ void MeshBuilder::capsule(const Xform& x, float r, float h, int segments, int ca
             const float sv = std::sin(v), cv = std::cos(v), dy = part == 0 ? half : -half;
             for (int i = 0; i <= segments; ++i) {
                 const float a = 2 * PI * float(i) / float(segments);
-                const Vec3 n{sv * std::cos(a), cv, sv * std::sin(a)};
+                const Vec3f n{sv * std::cos(a), cv, sv * std::sin(a)};
                 _vertex(x, {r * n[0], r * n[1] + dy, r * n[2]}, n, c);
             }
             ++rows;
@@ -295,7 +295,7 @@ void MeshBuilder::extrude(const Xform& x, const std::vector<Point2>& outline, fl
     for (std::size_t i = 0, n = pts.size(); i < n; ++i) {
         const auto [ax, ay] = pts[i];
         const auto [bx, by] = pts[(i + 1) % n];
-        const Vec3 nn = unit({by - ay, -(bx - ax), 0});  // outward for a counter-clockwise outline
+        const Vec3f nn = unit({by - ay, -(bx - ax), 0});  // outward for a counter-clockwise outline
         const uint32_t a = _vertex(x, {ax, ay, hz}, nn, c), b = _vertex(x, {bx, by, hz}, nn, c);
         const uint32_t bb = _vertex(x, {bx, by, -hz}, nn, c), aa = _vertex(x, {ax, ay, -hz}, nn, c);
         _quad(a, aa, bb, b);

@@ -27,8 +27,8 @@ struct Xform {
     Xform rot_y(float degrees) const;
     Xform rot_z(float degrees) const;
     Xform scaled(float sx, float sy, float sz) const;
-    Vec3 point(const Vec3& p) const;
-    Vec3 normal(const Vec3& n) const;  // by the inverse transpose, unit length
+    Vec3f point(const Vec3f& p) const;
+    Vec3f normal(const Vec3f& n) const;  // by the inverse transpose, unit length
 };
 
 // "#rrggbb" or "#rrggbbaa"; white for anything else.
@@ -61,10 +61,10 @@ public:
     Mesh take();
 
 private:
-    uint32_t _vertex(const Xform& x, const Vec3& p, const Vec3& n, const Rgba& c);
+    uint32_t _vertex(const Xform& x, const Vec3f& p, const Vec3f& n, const Rgba& c);
     void _tri(uint32_t a, uint32_t b, uint32_t c);  // wound to agree with the vertices' normals
     void _quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
-    void _ring_strip(const Xform& x, float r0, float y0, float r1, float y1, const Vec3& n0, const Vec3& n1, int segments,
+    void _ring_strip(const Xform& x, float r0, float y0, float r1, float y1, const Vec3f& n0, const Vec3f& n1, int segments,
                      const Rgba& c);
 
     Mesh _mesh;

@@ -33,7 +33,7 @@ Json NpcBook::entry(const std::string& id) const {
 
 int NpcBook::friendship(const std::string& id) const { return whole_int(record(_state.npcs, id), "f", 0); }
 
-int NpcBook::_friend_max() const { return whole_int(_data.npcs, "friend_max", 10); }
+int NpcBook::_friend_max() const { return defaults::read_int(_data.npcs, defaults::FRIEND_MAX); }
 
 int NpcBook::_level_for(int64_t score) const {
     int index = 0;
@@ -117,7 +117,7 @@ std::string NpcBook::neighbor_line(const std::string& id, int64_t n) const {
 uint32_t NpcBook::_u32(Rng& rng) { return uint32_t(rng.randi_range(0, int64_t(UINT32_MAX))); }
 
 const Json& NpcBook::pick_regular(const std::string& ctype, const std::vector<std::string>& present, Rng& rng) const {
-    if (rng.randf() >= num(_data.npcs, "regular_chance", 0.6)) return empty_record();
+    if (rng.randf() >= defaults::read(_data.npcs, defaults::REGULAR_CHANCE)) return empty_record();
     std::vector<const Json*> pool;
     for (const Json& r : list(_data.npcs, "regulars")) {
         if (!r.is_object() || text(r, "type") != ctype) continue;

@@ -14,21 +14,23 @@
 #include <string>
 #include <vector>
 
-struct Vec3 {
+// A point or direction in world units (doubles; the meshes keep their own float vectors).
+struct Vec3d {
     double x = 0, y = 0, z = 0;
 
-    Vec3 operator+(const Vec3& o) const { return {x + o.x, y + o.y, z + o.z}; }
-    Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
-    Vec3 operator*(double k) const { return {x * k, y * k, z * k}; }
-    bool operator==(const Vec3&) const = default;
+    Vec3d operator+(const Vec3d& o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vec3d operator-(const Vec3d& o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Vec3d operator*(double k) const { return {x * k, y * k, z * k}; }
+    bool operator==(const Vec3d&) const = default;
     // on the ground plane
     double flat_length() const { return std::hypot(x, z); }
-    Vec3 flat() const { return {x, 0, z}; }
+    Vec3d flat() const { return {x, 0, z}; }
 };
 
-inline double flat_distance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+inline double flat_distance(const Vec3d& a, const Vec3d& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-struct Vec2 {
+// A steering vector in screen terms: x right, y down.
+struct Vec2d {
     double x = 0, y = 0;
     double length() const { return std::hypot(x, y); }
 };
@@ -42,7 +44,7 @@ struct Obstacle {
 // A model drawn by asset role, scaled uniformly so that its extent along axis is size.
 struct SceneProp {
     std::string role;  // "furniture/bench", "city/building-type-c", ...
-    Vec3 pos;          // where the bottom centre of the model stands
+    Vec3d pos;          // where the bottom centre of the model stands
     double size = 1;   // wanted extent along axis
     int axis = 1;      // 0 width (x), 1 height (y), 2 depth (z)
     double turn = 0;   // degrees about the vertical
@@ -52,8 +54,8 @@ struct SceneProp {
 struct SceneShape {
     enum class Kind { box, cylinder, sphere };
     Kind kind = Kind::box;
-    Vec3 pos;
-    Vec3 size;            // box: extents; cylinder: (top radius, height, bottom radius); sphere: (radius, height, radius)
+    Vec3d pos;
+    Vec3d size;            // box: extents; cylinder: (top radius, height, bottom radius); sphere: (radius, height, radius)
     std::string colour;   // "#rrggbb" or "#rrggbbaa"
     bool glow = false;
     double turn = 0;      // degrees about the vertical
@@ -66,7 +68,7 @@ struct SceneShape {
 struct SceneSign {
     std::string id;        // "" for a plain sign; "viral" and "tutup" are switched by the world
     std::string text;      // as shown; a translated text is looked up when the scene is built
-    Vec3 pos;
+    Vec3d pos;
     std::string colour;
     int px = 40;           // font size
     double scale = 0.006;  // world units per pixel
@@ -81,13 +83,13 @@ struct SceneSign {
 // A picture from the icon set standing in the scene (the chilies on a stall sign).
 struct ScenePicture {
     std::string icon;
-    Vec3 pos;
+    Vec3d pos;
     double scale = 0.0016;  // world units per pixel
     bool mirrored = false;
 };
 
 struct SceneLight {
-    Vec3 pos;
+    Vec3d pos;
     std::string colour;
     double energy = 1;
     double range = 1;
@@ -95,7 +97,7 @@ struct SceneLight {
 
 // One glowing bulb of a sign's border or a string of lights.
 struct SceneBulb {
-    Vec3 pos;
+    Vec3d pos;
     double radius = 0.045;
     const char* colour = "#fff59d";  // the chase switches it between two fixed colours
     bool blinks = false;              // part of the chase
@@ -104,14 +106,14 @@ struct SceneBulb {
 struct SceneEmitter {
     enum class Kind { steam, smoke, rain };
     Kind kind = Kind::steam;
-    Vec3 pos;
+    Vec3d pos;
     bool on = false;
 };
 
 // A wok on the stall's burner: its model, the steam over it and the glow of a finished dish.
 struct SceneWok {
     static constexpr const char* ROLE = "food/frying-pan";  // drawn 0.5 wide, turned 180 degrees
-    Vec3 pos;               // the model's place
+    Vec3d pos;               // the model's place
     double burner_y = 1.0;  // height of the burner top
     int state = 0;          // 0 empty, 1 cooking, 2 ready
     bool steam = false;     // emitting while cooking

@@ -17,7 +17,7 @@ const std::string PASAR = "pasar";
 const std::string GANG = "gang";
 const std::string NONE;
 
-bool in_market(const Vec3& p) { return p.x > StreetWorld::MARKET_FROM_X; }
+bool in_market(const Vec3d& p) { return p.x > StreetWorld::MARKET_FROM_X; }
 
 // Distance on the ground from point p to the rectangle o (0 inside).
 double rect_distance(double px, double pz, const Obstacle& o) {
@@ -27,7 +27,7 @@ double rect_distance(double px, double pz, const Obstacle& o) {
 }
 
 // Distance from point p to the segment a-b on the ground.
-double segment_point_distance(const Vec3& a, const Vec3& b, double px, double pz) {
+double segment_point_distance(const Vec3d& a, const Vec3d& b, double px, double pz) {
     const double ex = b.x - a.x, ez = b.z - a.z;
     const double len2 = ex * ex + ez * ez;
     double t = len2 > 0 ? ((px - a.x) * ex + (pz - a.z) * ez) / len2 : 0;
@@ -36,7 +36,7 @@ double segment_point_distance(const Vec3& a, const Vec3& b, double px, double pz
 }
 
 // Distance from the segment a-b to the rectangle o on the ground (0 when they touch).
-double segment_rect_distance(const Vec3& a, const Vec3& b, const Obstacle& o) {
+double segment_rect_distance(const Vec3d& a, const Vec3d& b, const Obstacle& o) {
     // Does the segment pass through the rectangle? Clip it against the two slabs.
     double t0 = 0, t1 = 1;
     const double d[2] = {b.x - a.x, b.z - a.z};
@@ -95,7 +95,7 @@ void StreetWorld::_setup_player() {
     look.hair = male ? "#212121" : "#ad1457";
     look.hijab = !male;
     if (male) look.hat = "#d32f2f";
-    const Vec3 at = _player_made ? player.position : STOVE_SPOT;
+    const Vec3d at = _player_made ? player.position : STOVE_SPOT;
     player = Actor();
     player.setup(look, asset_check);
     player.position = at;
@@ -148,7 +148,7 @@ const std::string& StreetWorld::_pasar_stall_id() const {
 
 // ---- maps
 
-Vec3 StreetWorld::stall_spot(const Json& stall) { return {PASAR_X + num(stall, "x", 0), 0, -0.9}; }
+Vec3d StreetWorld::stall_spot(const Json& stall) { return {PASAR_X + num(stall, "x", 0), 0, -0.9}; }
 
 const Json& StreetWorld::stall_info(const Data& data, const std::string& id) {
     for (const Json& s : list(data.npcs, "pasar_stalls"))
@@ -156,9 +156,9 @@ const Json& StreetWorld::stall_info(const Data& data, const std::string& id) {
     return empty_record();
 }
 
-Vec3 StreetWorld::input_to_world(Vec2 v) {
-    const Vec3 r{std::cos(ISO_YAW), 0, -std::sin(ISO_YAW)};
-    const Vec3 d{std::sin(ISO_YAW), 0, std::cos(ISO_YAW)};
+Vec3d StreetWorld::input_to_world(Vec2d v) {
+    const Vec3d r{std::cos(ISO_YAW), 0, -std::sin(ISO_YAW)};
+    const Vec3d d{std::sin(ISO_YAW), 0, std::cos(ISO_YAW)};
     return r * v.x + d * v.y;
 }
 
@@ -174,14 +174,14 @@ double StreetWorld::stall_half_width(int t) {
 
 void StreetWorld::step(double delta) {
     if (!(delta > 0)) delta = 0;
-    Vec3 dir;
+    Vec3d dir;
     if (_walk_enabled && move_input.length() > 0.1) {
         dir = input_to_world(move_input);
         const double l = dir.flat_length();
         if (l > 1) dir = dir * (1 / l);
         _waypoints.clear();  // steering cancels an automatic walk; a target on the other map stays
     } else if (_walk_enabled && !_waypoints.empty()) {
-        const Vec3 to = (_waypoints.front() - player.position).flat();
+        const Vec3d to = (_waypoints.front() - player.position).flat();
         const double l = to.flat_length();
         if (l < 0.08)
             _waypoints.erase(_waypoints.begin());
@@ -198,7 +198,7 @@ void StreetWorld::step(double delta) {
     _check_spots();
 }
 
-Vec3 StreetWorld::_collide(Vec3 p) const {
+Vec3d StreetWorld::_collide(Vec3d p) const {
     double x = p.x, z = p.z;
     if (in_market(p)) {
         x = std::clamp(x, PASAR_MIN_X, PASAR_MAX_X);
@@ -231,7 +231,7 @@ Vec3 StreetWorld::_collide(Vec3 p) const {
 }
 
 void StreetWorld::_check_exits() {
-    Vec3& p = player.position;
+    Vec3d& p = player.position;
     if (!in_market(p)) {
         if (p.x < GANG_EXIT_X - 1.2) _gate_armed = true;
         if (p.x >= GANG_EXIT_X && p.z > -1.0) {
@@ -258,17 +258,17 @@ void StreetWorld::_travel(const std::string& to_map) {
     _snap_camera();
     map_changed.announce(to_map);
     if (_pending) {
-        const Vec3 t = *_pending;
+        const Vec3d t = *_pending;
         walk_to(t);
     }
 }
 
-void StreetWorld::walk_to(Vec3 target) {
+void StreetWorld::walk_to(Vec3d target) {
     _waypoints.clear();
     _pending.reset();
     // A target outside the maps is brought to the nearest point of the map it lies toward.
     if (!std::isfinite(target.x) || !std::isfinite(target.z)) return;
-    Vec3 t{target.x, 0, target.z};
+    Vec3d t{target.x, 0, target.z};
     if (in_market(t)) {
         t.x = std::clamp(t.x, PASAR_MIN_X, PASAR_MAX_X);
         t.z = std::clamp(t.z, PASAR_MIN_Z, PASAR_MAX_Z);
@@ -276,23 +276,23 @@ void StreetWorld::walk_to(Vec3 target) {
         t.x = std::clamp(t.x, BOUNDS_MIN_X, BOUNDS_MAX_X);
         t.z = std::clamp(t.z, BOUNDS_MIN_Z, BOUNDS_MAX_Z);
     }
-    const Vec3 from = player.position;
-    Vec3 legs[3];
+    const Vec3d from = player.position;
+    Vec3d legs[3];
     int n = 0;
     if (in_market(from) != in_market(t)) {
         _pending = t;
-        t = in_market(from) ? Vec3{PASAR_EXIT_X - 0.3, 0, 0.6} : Vec3{GANG_EXIT_X + 0.3, 0, 0.6};
+        t = in_market(from) ? Vec3d{PASAR_EXIT_X - 0.3, 0, 0.6} : Vec3d{GANG_EXIT_X + 0.3, 0, 0.6};
     }
     if (!in_market(from)) {
         // Around the stall: a walk into or out of the stall (behind the counter line, between its
         // sides) goes round the side of the counter the walk leans to. When a radio or the
         // assistant blocks that side's lane behind the counter, the other side is taken.
         const double s = stall_half_width(_built_tier);
-        const auto in_stall = [&](const Vec3& p) { return p.z < COUNTER_Z && std::abs(p.x) < s + 0.6; };
+        const auto in_stall = [&](const Vec3d& p) { return p.z < COUNTER_Z && std::abs(p.x) < s + 0.6; };
         if (in_stall(from) != in_stall(t)) {
-            const Vec3& inside = in_stall(from) ? from : t;
+            const Vec3d& inside = in_stall(from) ? from : t;
             const auto inner_blocked = [&](double side) {
-                const Vec3 corner{side, 0, inside.z};
+                const Vec3d corner{side, 0, inside.z};
                 for (const Obstacle& o : _scene.obstacles)
                     if (segment_rect_distance(inside, corner, o) < PLAYER_RADIUS - 0.01) return true;
                 return false;
@@ -305,20 +305,20 @@ void StreetWorld::walk_to(Vec3 target) {
     }
     legs[n++] = t;
     // A leg that runs into an obstacle is replaced by a way round the obstacles' corners.
-    Vec3 prev = from;
+    Vec3d prev = from;
     for (int i = 0; i < n; ++i) {
         _route(prev, legs[i], _waypoints);
         prev = legs[i];
     }
 }
 
-bool StreetWorld::_clear(const Vec3& a, const Vec3& b) const {
+bool StreetWorld::_clear(const Vec3d& a, const Vec3d& b) const {
     for (const Obstacle& o : _scene.obstacles)
         if (segment_rect_distance(a, b, o) < PLAYER_RADIUS - 0.02) return false;
     return true;
 }
 
-void StreetWorld::_route(const Vec3& a, const Vec3& b, std::vector<Vec3>& out) const {
+void StreetWorld::_route(const Vec3d& a, const Vec3d& b, std::vector<Vec3d>& out) const {
     if (_clear(a, b)) {
         out.push_back(b);
         return;
@@ -329,7 +329,7 @@ void StreetWorld::_route(const Vec3& a, const Vec3& b, std::vector<Vec3>& out) c
     const double lo_x = market ? PASAR_MIN_X : BOUNDS_MIN_X, hi_x = market ? PASAR_MAX_X : BOUNDS_MAX_X;
     const double lo_z = market ? PASAR_MIN_Z : BOUNDS_MIN_Z, hi_z = market ? PASAR_MAX_Z : BOUNDS_MAX_Z;
     constexpr double m = PLAYER_RADIUS + 0.06;
-    std::vector<Vec3> nodes{a, b};
+    std::vector<Vec3d> nodes{a, b};
     for (const Obstacle& o : _scene.obstacles) {
         if (in_market({o.x + o.w / 2, 0, 0}) != market) continue;
         for (double x : {o.x - m, o.x + o.w + m})
@@ -365,7 +365,7 @@ void StreetWorld::_route(const Vec3& a, const Vec3& b, std::vector<Vec3>& out) c
         out.push_back(b);
         return;
     }
-    std::vector<Vec3> path;
+    std::vector<Vec3d> path;
     for (int v = 1; v != 0; v = prev[size_t(v)]) path.push_back(nodes[size_t(v)]);
     out.insert(out.end(), path.rbegin(), path.rend());
 }
@@ -397,17 +397,17 @@ void StreetWorld::_check_spots() {
 
 // ---- camera
 
-Vec3 StreetWorld::camera_look_goal() const {
-    const Vec3& p = player.position;
+Vec3d StreetWorld::camera_look_goal() const {
+    const Vec3d& p = player.position;
     const double fx = in_market(p) ? std::clamp(p.x, PASAR_X - 4.0, PASAR_X + 4.0) : std::clamp(p.x, -4.5, 9.0);
     const double fz = std::clamp(p.z, -2.5, 2.0);
-    const Vec3 r{std::cos(ISO_YAW), 0, -std::sin(ISO_YAW)};
-    const Vec3 d{std::sin(ISO_YAW), 0, std::cos(ISO_YAW)};
-    return Vec3{fx, 0.4, fz - 0.4} - d * 2.8 + r * frame_shift_x;
+    const Vec3d r{std::cos(ISO_YAW), 0, -std::sin(ISO_YAW)};
+    const Vec3d d{std::sin(ISO_YAW), 0, std::cos(ISO_YAW)};
+    return Vec3d{fx, 0.4, fz - 0.4} - d * 2.8 + r * frame_shift_x;
 }
 
-Vec3 StreetWorld::camera_goal() const {
-    const Vec3 back{std::sin(ISO_YAW) * std::cos(ISO_PITCH), std::sin(ISO_PITCH), std::cos(ISO_YAW) * std::cos(ISO_PITCH)};
+Vec3d StreetWorld::camera_goal() const {
+    const Vec3d back{std::sin(ISO_YAW) * std::cos(ISO_PITCH), std::sin(ISO_PITCH), std::cos(ISO_YAW) * std::cos(ISO_PITCH)};
     return camera_look_goal() + back * ISO_DIST;
 }
 

@@ -43,16 +43,16 @@ public:
     // ---- geometry
     static constexpr double BOUNDS_MIN_X = -9.5, BOUNDS_MIN_Z = -3.55;  // the alley
     static constexpr double BOUNDS_MAX_X = 13.6, BOUNDS_MAX_Z = 5.2;
-    static constexpr Vec3 STOVE_SPOT{0.0, 0, -2.85};
-    static constexpr Vec3 SHELF_SPOT{2.0, 0, -2.85};
+    static constexpr Vec3d STOVE_SPOT{0.0, 0, -2.85};
+    static constexpr Vec3d SHELF_SPOT{2.0, 0, -2.85};
     static constexpr double PASAR_X = 100.0;
     static constexpr double PASAR_MIN_X = PASAR_X - 8.8, PASAR_MIN_Z = -3.4;  // the market
     static constexpr double PASAR_MAX_X = PASAR_X + 8.5, PASAR_MAX_Z = 4.5;
     static constexpr double GANG_EXIT_X = 13.25;
     static constexpr double PASAR_EXIT_X = PASAR_X - 8.5;
-    static constexpr Vec3 ARRIVE_PASAR{PASAR_X - 7.6, 0, 0.6};
-    static constexpr Vec3 ARRIVE_GANG{12.2, 0, 0.6};
-    static constexpr Vec3 PASAR_SPOT{PASAR_X - 4.5, 0, -0.9};
+    static constexpr Vec3d ARRIVE_PASAR{PASAR_X - 7.6, 0, 0.6};
+    static constexpr Vec3d ARRIVE_GANG{12.2, 0, 0.6};
+    static constexpr Vec3d PASAR_SPOT{PASAR_X - 4.5, 0, -0.9};
     static constexpr double STATION_RADIUS = 1.0;
     static constexpr double TALK_RADIUS = 1.6;
     static constexpr double VENDOR_RADIUS = 2.1;
@@ -69,7 +69,7 @@ public:
 
     // ---- the crowd
     static constexpr std::array<double, 2> SPAWN_X{-12.5, 16.5};
-    static constexpr std::array<Vec3, 7> WAIT_SPOTS{{{-1.2, 0, -0.5}, {1.2, 0, -0.5}, {-3.1, 0, -0.1}, {3.1, 0, -0.1},
+    static constexpr std::array<Vec3d, 7> WAIT_SPOTS{{{-1.2, 0, -0.5}, {1.2, 0, -0.5}, {-3.1, 0, -0.1}, {3.1, 0, -0.1},
                                                      {0.0, 0, 1.0}, {-4.6, 0, 0.9}, {4.6, 0, 0.9}}};
     static constexpr double LEAVE_SPEED = 2.2;
     static constexpr double TALK_SHOWS = 4.0;  // seconds a neighbour's line stays in the bubble
@@ -95,18 +95,18 @@ public:
     void set_has_dish(bool on);
     bool has_dish() const { return _has_dish; }
     void step(double delta);  // one movement step
-    void walk_to(Vec3 target);
+    void walk_to(Vec3d target);
     bool is_walking() const { return _moved; }
-    const std::vector<Vec3>& waypoints() const { return _waypoints; }
-    const std::optional<Vec3>& pending_target() const { return _pending; }
+    const std::vector<Vec3d>& waypoints() const { return _waypoints; }
+    const std::optional<Vec3d>& pending_target() const { return _pending; }
     std::string pasar_stall() const { return _pasar_stall_id(); }
     std::string current_map() const { return map_of(player.position); }
-    static std::string map_of(Vec3 p) { return p.x > MARKET_FROM_X ? "pasar" : "gang"; }
-    static Vec3 stall_spot(const Json& stall);
+    static std::string map_of(Vec3d p) { return p.x > MARKET_FROM_X ? "pasar" : "gang"; }
+    static Vec3d stall_spot(const Json& stall);
     static const Json& stall_info(const Data& data, const std::string& id);
-    static Vec3 input_to_world(Vec2 v);
+    static Vec3d input_to_world(Vec2d v);
     static double stall_half_width(int tier);  // the stall's half width S of the counter detour
-    Vec3 _collide(Vec3 p) const;  // the collision rule on a proposed position
+    Vec3d _collide(Vec3d p) const;  // the collision rule on a proposed position
 
     // ---- the scene
     void build(int for_tier);
@@ -124,7 +124,7 @@ public:
     void set_customer_text(int key, const std::string& text);
     void remove_customer(int key, const std::string& line, bool got_bowl = false);
     void clear_customers();
-    std::optional<Vec3> customer_position(int key) const;
+    std::optional<Vec3d> customer_position(int key) const;
     std::vector<int> customer_keys() const;
     bool customer_arrived(int key) const;
     bool near_customer(int key) const;
@@ -132,7 +132,7 @@ public:
 
     struct Interaction {
         std::string kind;  // "stove", "shelf", "pasar", "customer", "neighbor" or ""
-        Vec3 pos;
+        Vec3d pos;
         double r = 0;
         std::string stall;  // for "pasar"
         int key = -1;       // for "customer"
@@ -148,19 +148,19 @@ public:
         int key = -1;         // the customer followed; -1 for none
         bool visible = false;
         const char* colour = "#76ff03";
-        Vec3 cone, ring;
+        Vec3d cone, ring;
         double cone_yaw = 0;  // radians
     };
     const Marker& marker() const { return _marker; }
 
     struct Popup {
-        Vec3 at;  // the point it rises from, its height included
+        Vec3d at;  // the point it rises from, its height included
         std::string text, colour;
         double age = 0;  // seconds
-        Vec3 pos() const;
+        Vec3d pos() const;
         double opacity() const;
     };
-    void popup_text(Vec3 at, const std::string& text, const std::string& col, double height = 2.4);
+    void popup_text(Vec3d at, const std::string& text, const std::string& col, double height = 2.4);
     const std::vector<Popup>& popups() const { return _popups; }
     void set_closed(bool on);
     bool closed_shown() const;
@@ -173,7 +173,7 @@ public:
     };
     struct Leaving {
         std::unique_ptr<Actor> fig;
-        Vec3 exit;          // the end of the alley it leaves by
+        Vec3d exit;          // the end of the alley it leaves by
         bool done = false;  // out of sight: removed after this frame
     };
     struct Neighbor {
@@ -184,7 +184,7 @@ public:
     struct Wanderer {
         std::unique_ptr<Actor> fig;
         double wait = 0;  // seconds before its next walk
-        std::array<Vec3, 3> legs{};
+        std::array<Vec3d, 3> legs{};
         int leg = 3;      // the next leg; 3 when none is left
     };
     const std::vector<Customer>& customers() const { return _customers; }
@@ -200,7 +200,7 @@ public:
     Event<> gate_blocked;
 
     // ---- state the world screen writes
-    Vec2 move_input;      // the player's steering in screen terms
+    Vec2d move_input;      // the player's steering in screen terms
     double walk_speed = 3.4;
     bool gate_locked = false;
     double frame_shift_x = 0;  // units the look point moves right while a panel covers the view
@@ -210,12 +210,12 @@ public:
 
     // ---- what the view reads
     struct Camera {
-        Vec3 position, look;
+        Vec3d position, look;
         double size = ISO_SIZE, near = 0.5, far = 120.0;
     };
     Camera camera;
-    Vec3 camera_look_goal() const;
-    Vec3 camera_goal() const;
+    Vec3d camera_look_goal() const;
+    Vec3d camera_goal() const;
     double clock = 0;          // seconds the world has run
     double carousel_yaw = 0;   // radians the carousel's top has turned
     const char* background = "#f3c98b";
@@ -224,14 +224,14 @@ public:
     bool raining = false;
     SceneEmitter rain;
     double blink_clock = 0;
-    Vec3 carousel_at;          // the carousel's axis
+    Vec3d carousel_at;          // the carousel's axis
 
     void seed(uint64_t s) { _rng.seed(s); }
 
 private:
     // movement
-    bool _clear(const Vec3& a, const Vec3& b) const;  // the seller fits along a-b
-    void _route(const Vec3& a, const Vec3& b, std::vector<Vec3>& out) const;
+    bool _clear(const Vec3d& a, const Vec3d& b) const;  // the seller fits along a-b
+    void _route(const Vec3d& a, const Vec3d& b, std::vector<Vec3d>& out) const;
     void _check_exits();
     void _travel(const std::string& to_map);
     void _check_spots();
@@ -242,7 +242,7 @@ private:
 
     // crowd
     void _update_crowd(double delta);
-    Vec3 _wander_spot();
+    Vec3d _wander_spot();
     void _start_wander(int i);
     void _add_neighbor(const Json& rec);
     void _update_marker();
@@ -251,18 +251,18 @@ private:
 
     // scenery (street_world_scenery.cpp)
     void _animate_scenery(double delta);
-    SceneProp& _prop(const std::string& role, Vec3 pos, double size, int axis = 1, double turn = 0);
-    SceneSign& _sign(Vec3 pos, const std::string& text, const std::string& colour, int px);
-    void _stall_sign(Vec3 pos, double width, const std::string& title, const std::string& subtitle);
-    SceneShape& _box(Vec3 pos, Vec3 size, const std::string& colour);
-    SceneShape& _cyl(Vec3 pos, double top, double bottom, double height, const std::string& colour, bool glowing = false);
-    SceneShape& _sphere(Vec3 pos, double radius, const std::string& colour, bool glowing = false);
+    SceneProp& _prop(const std::string& role, Vec3d pos, double size, int axis = 1, double turn = 0);
+    SceneSign& _sign(Vec3d pos, const std::string& text, const std::string& colour, int px);
+    void _stall_sign(Vec3d pos, double width, const std::string& title, const std::string& subtitle);
+    SceneShape& _box(Vec3d pos, Vec3d size, const std::string& colour);
+    SceneShape& _cyl(Vec3d pos, double top, double bottom, double height, const std::string& colour, bool glowing = false);
+    SceneShape& _sphere(Vec3d pos, double radius, const std::string& colour, bool glowing = false);
     void _obstacle(double x, double z, double w, double d, const std::string& what);
-    void _square_obstacle(Vec3 centre, const std::string& what);
+    void _square_obstacle(Vec3d centre, const std::string& what);
     void _tent(double x, double z, const std::string& colour);
-    void _carousel(Vec3 at);
-    void _motorbike(Vec3 pos);
-    Actor& _staff_figure(Vec3 pos, const std::string& body, const std::string& model,
+    void _carousel(Vec3d at);
+    void _motorbike(Vec3d pos);
+    Actor& _staff_figure(Vec3d pos, const std::string& body, const std::string& model,
                          const std::string& skin = "survivorMaleB");
     void _vendor_stall(const Json& rec);
     void _alley();
@@ -284,8 +284,8 @@ private:
     bool _walk_enabled = false;
     bool _carrying = false;
     bool _has_dish = false;
-    std::vector<Vec3> _waypoints;
-    std::optional<Vec3> _pending;
+    std::vector<Vec3d> _waypoints;
+    std::optional<Vec3d> _pending;
     bool _moved = false;
     bool _last_at_stove = true;
     std::string _last_stall;
@@ -295,7 +295,7 @@ private:
     // the market stalls, from the catalog, in its order
     struct Stall {
         std::string id;
-        Vec3 spot;
+        Vec3d spot;
     };
     std::vector<Stall> _stalls;
 
@@ -304,7 +304,7 @@ private:
     int _revision = 0;
     int _built_tier = 1;  // the tier the layout was made for (clamped)
     int _viral_sign = -1, _tutup_sign = -1;  // indices into the scene's signs
-    std::vector<Vec3> _vendor_pos;            // the vendors' stalls, beside _vendor_ids
+    std::vector<Vec3d> _vendor_pos;            // the vendors' stalls, beside _vendor_ids
     std::vector<Customer> _customers;
     std::vector<std::unique_ptr<Leaving>> _leaving;
     std::vector<Neighbor> _neighbors;

@@ -145,7 +145,7 @@ void StreetWorld::remove_customer(int key, const std::string& line, bool got_bow
 
 void StreetWorld::clear_customers() { _customers.clear(); }
 
-std::optional<Vec3> StreetWorld::customer_position(int key) const {
+std::optional<Vec3d> StreetWorld::customer_position(int key) const {
     if (const Customer* c = _customer(key)) return c->fig->position;
     return std::nullopt;
 }
@@ -178,7 +178,7 @@ StreetWorld::Interaction StreetWorld::nearest_interaction() const {
     Interaction best;
     double best_d = 0;
     // Candidates in a fixed order; a later one wins only when it is strictly nearer.
-    const auto offer = [&](const char* kind, const Vec3& pos, double reach, auto&& fill) {
+    const auto offer = [&](const char* kind, const Vec3d& pos, double reach, auto&& fill) {
         const double d = flat_distance(player.position, pos);
         if (!(d < reach) || (!best.kind.empty() && !(d < best_d))) return;
         best = Interaction{kind, pos, reach, "", -1, ""};
@@ -247,11 +247,11 @@ void StreetWorld::_add_neighbor(const Json& rec) {
 
 // ---- wanderers
 
-Vec3 StreetWorld::_wander_spot() {
+Vec3d StreetWorld::_wander_spot() {
     const double r = _rng.randf();
     const auto uniform = [this](double a, double b) { return a + (b - a) * _rng.randf(); };
     if (r < 0.55 && !_vendor_pos.empty()) {
-        const Vec3& v = _vendor_pos[size_t(_rng.randi_range(0, int64_t(_vendor_pos.size()) - 1))];
+        const Vec3d& v = _vendor_pos[size_t(_rng.randi_range(0, int64_t(_vendor_pos.size()) - 1))];
         return {v.x + uniform(-0.6, 0.6), 0, v.z > 0 ? v.z - 1.3 : v.z + 1.4};
     }
     if (r < 0.7) return {-7.6 + uniform(-1.0, 1.0), 0, 2.0};
@@ -262,7 +262,7 @@ Vec3 StreetWorld::_wander_spot() {
 void StreetWorld::_start_wander(int i) {
     Wanderer& w = _wanderers[size_t(i)];
     if (w.leg >= 3) return;
-    const Vec3 to = w.legs[size_t(w.leg++)];
+    const Vec3d to = w.legs[size_t(w.leg++)];
     w.fig->walk_to(to, [this, i] { _start_wander(i); });
 }
 
@@ -279,17 +279,17 @@ void StreetWorld::_update_marker() {
     const Customer* c = _marker.made && _marker.key >= 0 ? _customer(_marker.key) : nullptr;
     _marker.visible = c != nullptr;
     if (!c) return;
-    const Vec3& p = c->fig->position;
-    _marker.cone = p + Vec3{0, 3.05 + 0.15 * std::sin(5 * clock), 0};
+    const Vec3d& p = c->fig->position;
+    _marker.cone = p + Vec3d{0, 3.05 + 0.15 * std::sin(5 * clock), 0};
     _marker.cone_yaw = 2 * clock;
-    _marker.ring = p + Vec3{0, 0.03, 0};
+    _marker.ring = p + Vec3d{0, 0.03, 0};
 }
 
-void StreetWorld::popup_text(Vec3 at, const std::string& text, const std::string& col, double height) {
-    _popups.push_back({at + Vec3{0, height, 0}, text, col, 0});
+void StreetWorld::popup_text(Vec3d at, const std::string& text, const std::string& col, double height) {
+    _popups.push_back({at + Vec3d{0, height, 0}, text, col, 0});
 }
 
-Vec3 StreetWorld::Popup::pos() const { return at + Vec3{0, 1.3 * ease_out_cubic(std::min(1.0, age / 1.5)), 0}; }
+Vec3d StreetWorld::Popup::pos() const { return at + Vec3d{0, 1.3 * ease_out_cubic(std::min(1.0, age / 1.5)), 0}; }
 
 double StreetWorld::Popup::opacity() const { return age <= 0.5 ? 1.0 : std::max(0.0, 1 - (age - 0.5) / 1.5); }
 
@@ -309,8 +309,8 @@ void StreetWorld::_update_crowd(double delta) {
         w.wait -= delta;
         if (w.wait > 0) continue;
         w.wait = 2.0 + 4.0 * _rng.randf();
-        const Vec3 spot = _wander_spot();
-        w.legs = {Vec3{w.fig->position.x, 0, 1.9}, Vec3{spot.x, 0, 1.9}, spot};
+        const Vec3d spot = _wander_spot();
+        w.legs = {Vec3d{w.fig->position.x, 0, 1.9}, Vec3d{spot.x, 0, 1.9}, spot};
         w.leg = 0;
         _start_wander(int(i));
     }

@@ -39,7 +39,7 @@ std::string shade(const std::string& colour, double amount) {
     return out;
 }
 
-Vec3 pos_of(const Json& rec) {
+Vec3d pos_of(const Json& rec) {
     const Json& p = list(rec, "pos");
     return {p.size() > 0 ? num_value(p[0], 0) : 0, 0, p.size() > 1 ? num_value(p[1], 0) : 0};
 }
@@ -70,12 +70,12 @@ bool StreetWorld::_icon_exists(const std::string& id) const {
 
 // ---- building blocks
 
-SceneProp& StreetWorld::_prop(const std::string& role, Vec3 pos, double size, int axis, double turn) {
+SceneProp& StreetWorld::_prop(const std::string& role, Vec3d pos, double size, int axis, double turn) {
     _scene.props.push_back({role, pos, size, axis, turn});
     return _scene.props.back();
 }
 
-SceneSign& StreetWorld::_sign(Vec3 pos, const std::string& text, const std::string& colour, int px) {
+SceneSign& StreetWorld::_sign(Vec3d pos, const std::string& text, const std::string& colour, int px) {
     SceneSign s;
     s.text = text;
     s.pos = pos;
@@ -85,17 +85,17 @@ SceneSign& StreetWorld::_sign(Vec3 pos, const std::string& text, const std::stri
     return _scene.signs.back();
 }
 
-SceneShape& StreetWorld::_box(Vec3 pos, Vec3 size, const std::string& colour) {
+SceneShape& StreetWorld::_box(Vec3d pos, Vec3d size, const std::string& colour) {
     _scene.shapes.push_back({SceneShape::Kind::box, pos, size, colour});
     return _scene.shapes.back();
 }
 
-SceneShape& StreetWorld::_cyl(Vec3 pos, double top, double bottom, double height, const std::string& colour, bool glowing) {
+SceneShape& StreetWorld::_cyl(Vec3d pos, double top, double bottom, double height, const std::string& colour, bool glowing) {
     _scene.shapes.push_back({SceneShape::Kind::cylinder, pos, {top, height, bottom}, colour, glowing});
     return _scene.shapes.back();
 }
 
-SceneShape& StreetWorld::_sphere(Vec3 pos, double radius, const std::string& colour, bool glowing) {
+SceneShape& StreetWorld::_sphere(Vec3d pos, double radius, const std::string& colour, bool glowing) {
     _scene.shapes.push_back({SceneShape::Kind::sphere, pos, {radius, 2 * radius, radius}, colour, glowing});
     return _scene.shapes.back();
 }
@@ -104,25 +104,25 @@ void StreetWorld::_obstacle(double x, double z, double w, double d, const std::s
     _scene.obstacles.push_back({x, z, w, d, what});
 }
 
-void StreetWorld::_square_obstacle(Vec3 c, const std::string& what) { _obstacle(c.x - 0.25, c.z - 0.25, 0.5, 0.5, what); }
+void StreetWorld::_square_obstacle(Vec3d c, const std::string& what) { _obstacle(c.x - 0.25, c.z - 0.25, 0.5, 0.5, what); }
 
-void StreetWorld::_stall_sign(Vec3 pos, double width, const std::string& title, const std::string& subtitle) {
+void StreetWorld::_stall_sign(Vec3d pos, double width, const std::string& title, const std::string& subtitle) {
     constexpr double h = 0.72;
-    _box(pos + Vec3{0, 0, -0.05}, {width + 0.14, 0.86, 0.05}, "#fdd835");
+    _box(pos + Vec3d{0, 0, -0.05}, {width + 0.14, 0.86, 0.05}, "#fdd835");
     _box(pos, {width, h, 0.07}, "#c62828");
-    SceneSign& t = _sign(pos + Vec3{0, 0.09, 0.04}, title, "#ffeb3b", 130);
+    SceneSign& t = _sign(pos + Vec3d{0, 0.09, 0.04}, title, "#ffeb3b", 130);
     t.scale = 0.0042;
     t.outline = 26;
     t.outline_colour = "#7f0000";
     t.board = true;
-    SceneSign& s = _sign(pos + Vec3{0, -0.22, 0.04}, subtitle, "#ffffff", 46);
+    SceneSign& s = _sign(pos + Vec3d{0, -0.22, 0.04}, subtitle, "#ffffff", 46);
     s.scale = 0.0042;
     s.outline = 10;
     s.outline_colour = "#7f0000";
     s.board = true;
     if (_icon_exists("cabai")) {
-        _scene.pictures.push_back({"cabai", pos + Vec3{-width / 2 + 0.22, 0, 0.05}, 0.0016, false});
-        _scene.pictures.push_back({"cabai", pos + Vec3{width / 2 - 0.22, 0, 0.05}, 0.0016, true});
+        _scene.pictures.push_back({"cabai", pos + Vec3d{-width / 2 + 0.22, 0, 0.05}, 0.0016, false});
+        _scene.pictures.push_back({"cabai", pos + Vec3d{width / 2 - 0.22, 0, 0.05}, 0.0016, true});
     }
     const int n = std::max(1, int(std::floor(width / 0.24 + 1e-9)));
     for (int k = 0; k <= n; ++k) {
@@ -139,37 +139,37 @@ void StreetWorld::_tent(double x, double z, const std::string& colour) {
         _box({x - 1.0 + 0.4 * i, 2.55, z}, {0.4, 0.05, 1.3}, i % 2 == 0 ? colour : "#fafafa");
 }
 
-void StreetWorld::_carousel(Vec3 at) {
+void StreetWorld::_carousel(Vec3d at) {
     carousel_at = at;
-    _cyl(at + Vec3{0, 0.15, 0}, 1.5, 1.5, 0.3, "#fdd835");
-    _cyl(at + Vec3{0, 1.6, 0}, 0.08, 0.08, 2.6, "#fafafa");
+    _cyl(at + Vec3d{0, 0.15, 0}, 1.5, 1.5, 0.3, "#fdd835");
+    _cyl(at + Vec3d{0, 1.6, 0}, 0.08, 0.08, 2.6, "#fafafa");
     const auto top = [](SceneShape& s) { s.group = SceneShape::GROUP_CAROUSEL; };
-    top(_cyl(at + Vec3{0, 2.95, 0}, 0.0, 1.75, 0.7, "#e53935"));
+    top(_cyl(at + Vec3d{0, 2.95, 0}, 0.0, 1.75, 0.7, "#e53935"));
     static const char* horse_colours[6] = {"#fafafa", "#8d6e63", "#ffcc80", "#90caf9", "#f48fb1", "#a5d6a7"};
     for (int i = 0; i < 6; ++i) {
         const double a = i * std::numbers::pi / 3;
-        const Vec3 p = at + Vec3{1.1 * std::cos(a), 0, 1.1 * std::sin(a)};
+        const Vec3d p = at + Vec3d{1.1 * std::cos(a), 0, 1.1 * std::sin(a)};
         const double lift = i % 2 == 0 ? 0 : 0.12;
-        top(_cyl(p + Vec3{0, 1.45, 0}, 0.025, 0.025, 2.3, "#ffd54f"));
-        SceneShape& body = _box(p + Vec3{0, 0.95 + lift, 0}, {0.16, 0.28, 0.55}, horse_colours[i]);
+        top(_cyl(p + Vec3d{0, 1.45, 0}, 0.025, 0.025, 2.3, "#ffd54f"));
+        SceneShape& body = _box(p + Vec3d{0, 0.95 + lift, 0}, {0.16, 0.28, 0.55}, horse_colours[i]);
         body.turn = -a * 180 / std::numbers::pi;
         top(body);
     }
     for (int i = 0; i < 16; ++i) {
         const double a = i * std::numbers::pi / 8;
-        top(_sphere(at + Vec3{1.7 * std::cos(a), 2.62, 1.7 * std::sin(a)}, 0.06, i % 2 == 0 ? "#fff176" : "#ffb74d", true));
+        top(_sphere(at + Vec3d{1.7 * std::cos(a), 2.62, 1.7 * std::sin(a)}, 0.06, i % 2 == 0 ? "#fff176" : "#ffb74d", true));
     }
-    _sign(at + Vec3{0, 3.5, 0}, i18n::tr("KOMEDI PUTAR"), "#fff176", 54);
+    _sign(at + Vec3d{0, 3.5, 0}, i18n::tr("KOMEDI PUTAR"), "#fff176", 54);
 }
 
-void StreetWorld::_motorbike(Vec3 pos) {
-    _box(pos + Vec3{0, 0.5, 0}, {1.1, 0.3, 0.3}, "#d32f2f");
-    _box(pos + Vec3{-0.15, 0.7, 0}, {0.5, 0.1, 0.28}, "#212121");
-    _box(pos + Vec3{0.5, 0.95, 0}, {0.05, 0.05, 0.6}, "#9e9e9e");
-    for (double dx : {-0.45, 0.45}) _cyl(pos + Vec3{dx, 0.25, 0}, 0.25, 0.25, 0.1, "#212121").tilt = 90;
+void StreetWorld::_motorbike(Vec3d pos) {
+    _box(pos + Vec3d{0, 0.5, 0}, {1.1, 0.3, 0.3}, "#d32f2f");
+    _box(pos + Vec3d{-0.15, 0.7, 0}, {0.5, 0.1, 0.28}, "#212121");
+    _box(pos + Vec3d{0.5, 0.95, 0}, {0.05, 0.05, 0.6}, "#9e9e9e");
+    for (double dx : {-0.45, 0.45}) _cyl(pos + Vec3d{dx, 0.25, 0}, 0.25, 0.25, 0.1, "#212121").tilt = 90;
 }
 
-Actor& StreetWorld::_staff_figure(Vec3 pos, const std::string& body, const std::string& model, const std::string& skin) {
+Actor& StreetWorld::_staff_figure(Vec3d pos, const std::string& body, const std::string& model, const std::string& skin) {
     Actor::Look look;
     look.skin = skin;
     look.model = character_model(model);
@@ -224,7 +224,7 @@ void StreetWorld::_alley() {
     _obstacle(-30, -10, 60, 6.0, "houses");
 
     // trees and planters
-    for (const Vec3& t : {Vec3{-8.2, 0, -3.3}, Vec3{7.0, 0, -3.4}, Vec3{-14.0, 0, 5.6}, Vec3{9.5, 0, 5.8}}) {
+    for (const Vec3d& t : {Vec3d{-8.2, 0, -3.3}, Vec3d{7.0, 0, -3.4}, Vec3d{-14.0, 0, 5.6}, Vec3d{9.5, 0, 5.8}}) {
         _prop("city/tree-large", t, 4.2, 1);
         _square_obstacle(t, "tree");
     }
@@ -293,7 +293,7 @@ void StreetWorld::_pasar_kaget() {
 }
 
 void StreetWorld::_vendor_stall(const Json& rec) {
-    const Vec3 at = pos_of(rec);
+    const Vec3d at = pos_of(rec);
     const double x = at.x, z = at.z;
     const double f = z > 0 ? -1 : 1;  // from the stall toward the lane
     const std::string kind = text(rec, "kind", "cart");
@@ -505,7 +505,7 @@ void StreetWorld::_stall(int t) {
     // stools for the first wait spots; they never block
     const int stools = _owns("kursi_plastik") ? 4 : 2;
     for (int k = 0; k < stools; ++k) {
-        const Vec3& s = WAIT_SPOTS[size_t(k)];
+        const Vec3d& s = WAIT_SPOTS[size_t(k)];
         _cyl({s.x, 0.225, s.z + 0.4}, 0.2, 0.17, 0.45, k % 2 == 0 ? "#e53935" : "#1e88e5");
     }
 
@@ -528,7 +528,7 @@ void StreetWorld::_stall(int t) {
     // the staff
     struct Staff {
         const char* id;
-        Vec3 pos;
+        Vec3d pos;
         const char* body;
         const char* model;
     };
