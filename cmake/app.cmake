@@ -13,14 +13,14 @@ qt_extract_metatypes(lumbaroka_core)
 add_library(lumbaroka_app STATIC ${app_sources})
 # The street screen's items sit in src/app/world; QML's type registration includes them by name.
 target_include_directories(lumbaroka_app PUBLIC ${CMAKE_SOURCE_DIR}/src/app ${CMAKE_SOURCE_DIR}/src/app/world)
-target_link_libraries(lumbaroka_app PUBLIC lumbaroka_content Qt6::Quick Qt6::Qml Qt6::QuickControls2)
+target_link_libraries(lumbaroka_app PUBLIC lumbaroka_content Qt6::Quick Qt6::Qml Qt6::QuickControls2 Qt6::Quick3D)
 qt_add_qml_module(lumbaroka_app
   URI Lumbaroka
   VERSION 1.0
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Lumbaroka
   QML_FILES ${qml_files}
-  DEPENDENCIES QtQuick
+  DEPENDENCIES QtQuick QtQuick3D
   NO_PLUGIN_OPTIONAL)
 
 qt_add_executable(lumbaroka ${CMAKE_SOURCE_DIR}/src/app/main.cpp)

@@ -16,7 +16,8 @@ Item {
     readonly property alias drag: drag
     property real wok_width: 430  // the classic wok view is at least this wide
     readonly property int topping_count: panel ? panel.topping_controls.length : 0
-    readonly property bool small_tray: topping_count > 6
+    readonly property bool small_tray: topping_count > 8
+    readonly property int tray_columns: topping_count > 8 ? 5 : 4
     readonly property var labels: panel ? panel.labels : ({})
 
     implicitWidth: 1320
@@ -103,25 +104,29 @@ Item {
                     objectName: "tray"
                     width: parent.width
                     spacing: 10
+                    topPadding: 8  // room for the counts that stand out above the buttons
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
                             required property int index
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
-                            width: view.small_tray ? 150 : 190
-                            height: view.small_tray ? 62 : 72
-                            text: info.text || ""
+                            width: (tray.width - tray.spacing * (view.tray_columns - 1)) / view.tray_columns
+                            height: view.small_tray ? 66 : 80
+                            topPadding: 3
+                            bottomPadding: 3
+                            text: info.name || ""
+                            badge: info.stock !== undefined ? String(info.stock) : ""
                             icon_source: info.icon || ""
-                            icon_px: 40
+                            icon_px: view.small_tray ? 32 : 40
                             face: info.color || "#ffcc80"
                             lit: info.on || false
                             enabled: info.enabled !== false
                             family: view.body_family
-                            text_px: view.small_tray ? 16 : 19
+                            text_px: 24
                             wrap: true
                             leftPadding: 8
-                            rightPadding: 8
+                            rightPadding: 24  // the count stands at the top right
                             drag_payload: info.payload || ({})
                             onTapped: {
                                 if (!lit) view.tap_origin(info.id, this)
@@ -180,7 +185,7 @@ Item {
                         font.weight: Font.ExtraBold
                         font.pixelSize: 26 * Ease.text_scale
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 16
+                        minimumPixelSize: 22
                     }
                     Item {
                         width: Math.max(0, controls.width - chili.width - minus.width - spice.width - cook.width - reset.width - 5 * 10)
@@ -239,7 +244,7 @@ Item {
                             lit: info.on || false
                             dim_when_off: true
                             family: view.heading_family
-                            text_px: 20
+                            text_px: 22
                             onClicked: view.station.choose_drink(info.id)
                         }
                     }
@@ -253,9 +258,8 @@ Item {
                     font.family: view.body_family
                     font.weight: Font.DemiBold
                     font.pixelSize: 23 * Ease.text_scale
-                    elide: Text.ElideRight
-                    wrapMode: Text.WordWrap  // a larger text takes a second line
-                    maximumLineCount: Ease.text_scale > 1 ? 2 : 1
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                 }
 
                 Item {  // the wok cards, at the bottom

@@ -14,12 +14,13 @@ Button {
     property int icon_px: 40
     property string family: "Nunito"
     property int text_px: 26
-    property bool wrap: false         // long labels take two lines instead of an ellipsis
+    property bool wrap: false         // long labels take two lines, and shrink (never below 22) to fit
+    property string badge: ""         // a count in its own pill at the top right corner, never hidden by the label
     property string spoken: text      // what a screen reader says: the label, or a name for an icon-only button
+    readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
 
     Accessible.role: Accessible.Button
     Accessible.name: spoken
-    readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
 
     font.family: family
     font.weight: Font.ExtraBold
@@ -57,6 +58,31 @@ Button {
         }
     }
 
+    Rectangle {  // the count
+        visible: btn.badge !== ""
+        z: 2
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: -8
+        anchors.rightMargin: -6
+        height: 30
+        width: Math.max(height, badgeText.implicitWidth + 14)
+        radius: height / 2
+        color: btn.enabled ? "#3e2723" : "#5d4037"
+        border.width: 2
+        border.color: btn.enabled ? "#ffe0b2" : "#8d6e63"
+        Text {
+            id: badgeText
+            objectName: "badge"
+            anchors.centerIn: parent
+            text: btn.badge
+            color: "#ffffff"
+            font.family: btn.family
+            font.weight: Font.ExtraBold
+            font.pixelSize: 22 * Ease.text_scale
+        }
+    }
+
     contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
@@ -78,20 +104,22 @@ Button {
                 opacity: btn.enabled ? 1 : 0.5
             }
             Text {
+                objectName: "label"
                 text: btn.text
                 visible: text !== ""
                 font: btn.font
                 color: btn.lit ? "#1b1210" : "#ffffff"
                 opacity: btn.enabled ? 1 : 0.45
-                elide: Text.ElideRight
-                // a larger text grows as far as the button has room, never below its ordinary size
-                fontSizeMode: Text.Fit
-                minimumPixelSize: btn.text_px
-                height: Math.min(implicitHeight, btn.availableHeight)
+                elide: btn.wrap ? Text.ElideNone : Text.ElideRight
                 wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
+                // a larger text grows as far as the button has room, never below its ordinary size
+                fontSizeMode: btn.wrap ? Text.Fit : (Ease.text_scale > 1 ? Text.HorizontalFit : Text.FixedSize)
+                minimumPixelSize: btn.wrap ? 22 : btn.text_px
                 maximumLineCount: btn.wrap ? 2 : 1
                 lineHeight: 0.9
                 width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_source !== "" ? btn.icon_px + 8 : 0))
+                height: btn.wrap ? btn.availableHeight - btn.edge : implicitHeight
+                verticalAlignment: Text.AlignVCenter
                 anchors.verticalCenter: parent.verticalCenter
                 style: btn.lit ? Text.Normal : Text.Raised
                 styleColor: "#40000000"

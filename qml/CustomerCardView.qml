@@ -4,13 +4,38 @@ import Lumbaroka
 // One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
 // the order as icons and as one line of text, the patience bar with the mood, and the serve button.
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
+// A card the ready dish fits wears a gold border and a check mark; a card that moved into a freed
+// place slides there from where it stood.
 Item {
     id: view
     required property CustomerCard card
+    property real slide_step: width + 18  // how far one place in the row is
+    readonly property bool sliding: slide_in.running
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
     readonly property int icon_px: card ? card.icon_size : 52
+    readonly property int min_px: 22  // no text of the service screen is smaller
+    readonly property bool pill_in_head: width >= 360  // a narrow card shows its price with the order
+
+    component PricePill: Rectangle {
+        id: pill_face
+        property string text: ""
+        property string family: "Nunito"
+        height: 40
+        width: priceText.implicitWidth + 24
+        radius: height / 2
+        color: "#2e7d32"
+        Text {
+            id: priceText
+            anchors.centerIn: parent
+            text: pill_face.text
+            color: "#ffffff"
+            font.family: pill_face.family
+            font.weight: Font.ExtraBold
+            font.pixelSize: 22 * Ease.text_scale
+        }
+    }
 
     implicitWidth: 400
     implicitHeight: 320
@@ -20,6 +45,39 @@ Item {
     Accessible.name: view.card ? view.card.name_text + ", " + view.card.type_text : ""
     Accessible.description: view.card ? view.card.order_text + ". " + view.card.mood_text + " (" +
                                         Math.round(view.card.patience_value) + "%)" : ""
+
+    // the slide into the freed place: the card starts where it stood and glides left
+    transform: Translate { id: slide }
+    NumberAnimation {
+        id: slide_in
+        target: slide
+        property: "x"
+        to: 0
+        duration: 220
+        easing.type: Easing.OutCubic
+    }
+    function start_slide() {
+        if (!view.card || !view.card.settling || view.card.slid_slots <= 0) return
+        if (Ease.reduce_motion) {  // reduced motion: the card fades in at its new place
+            fade_in.restart()
+            return
+        }
+        slide.x = view.card.slid_slots * view.slide_step
+        slide_in.restart()
+    }
+    NumberAnimation {
+        id: fade_in
+        target: view
+        property: "opacity"
+        from: 0.2
+        to: 1
+        duration: 220
+    }
+    Component.onCompleted: start_slide()
+    Connections {
+        target: view.card
+        function onSlid() { view.start_slide() }
+    }
 
     Rectangle {  // shadow
         anchors.fill: face
@@ -82,64 +140,50 @@ Item {
             }
             Column {
                 anchors.left: avatar.right
-                anchors.leftMargin: 12
-                anchors.right: pill.left
-                anchors.rightMargin: 8
+                anchors.leftMargin: 10
+                anchors.right: view.pill_in_head ? pill.left : parent.right
+                anchors.rightMargin: view.pill_in_head ? 8 : 0
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
                 Text {
+                    objectName: "card_name"
                     width: parent.width
+                    height: typeLine.visible ? 36 * view.f : 66 * view.f
                     text: view.card ? view.card.name_text : ""
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
                     font.pixelSize: (28 * view.f) * Ease.text_scale
-                    fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
-                    minimumPixelSize: 28 * view.f
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: typeLine.visible ? 1 : 2
+                    verticalAlignment: Text.AlignVCenter
+                    lineHeight: 0.9
                 }
                 Text {
+                    id: typeLine
+                    visible: text !== ""
                     width: parent.width
                     text: view.card ? view.card.type_text : ""
                     color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: (19 * view.f) * Ease.text_scale
-                    fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
-                    minimumPixelSize: 19 * view.f
-                    elide: Text.ElideRight
+                    font.pixelSize: view.min_px * Ease.text_scale
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: view.min_px
+                    wrapMode: Text.WordWrap
                     maximumLineCount: 1
                 }
             }
-            Rectangle {
+            PricePill {
                 id: pill
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
+                visible: view.pill_in_head
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40 * view.f
-                // as wide as the price at the ordinary text size: a larger text fills it, the name keeps its room
-                width: price_width.advanceWidth + 24
-                TextMetrics {
-                    id: price_width
-                    text: view.card ? view.card.price_text : ""
-                    font.family: view.heading_family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: 21 * view.f
-                }
-                radius: height / 2
-                color: "#2e7d32"
-                Text {
-                    id: price
-                    anchors.centerIn: parent
-                    text: view.card ? view.card.price_text : ""
-                    color: "#ffffff"
-                    font.family: view.heading_family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: (21 * view.f) * Ease.text_scale
-                    width: Math.min(implicitWidth, pill.width - 12)
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 21 * view.f
-                }
             }
         }
 
@@ -186,7 +230,7 @@ Item {
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: (24 * view.f) * Ease.text_scale
+                    font.pixelSize: (Math.max(view.min_px, 24 * view.f)) * Ease.text_scale
                 }
             }
             Rectangle {
@@ -204,7 +248,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: (19 * view.f) * Ease.text_scale
+                    font.pixelSize: view.min_px * Ease.text_scale
                 }
             }
             Image {
@@ -217,24 +261,34 @@ Item {
                 sourceSize.height: view.icon_px * 2
                 fillMode: Image.PreserveAspectFit
             }
+            PricePill {
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
+                visible: !view.pill_in_head
+                y: (view.icon_px + 6 - height) / 2
+            }
         }
 
-        // the order in words
+        // the order in words: wrapped, and smaller (never below the floor) rather than cut
         Text {
+            objectName: "order_text"
             width: body.width
+            height: Math.max(2 * 28, serve.y - body.anchors.topMargin - y - patience.height - 2 * body.spacing)
             text: view.card ? view.card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
-            font.pixelSize: (19 * view.f) * Ease.text_scale
-            fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
-            minimumPixelSize: 19 * view.f
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            font.pixelSize: 24 * Ease.text_scale
+            fontSizeMode: Text.Fit
+            minimumPixelSize: view.min_px
+            wrapMode: Text.WordWrap
+            lineHeight: 0.92
         }
 
         // patience and mood
         Row {
+            id: patience
             width: body.width
             spacing: 10
             Rectangle {
@@ -246,8 +300,8 @@ Item {
                 color: "#d7ccc8"
                 Rectangle {
                     id: fill
-                    readonly property string safe_colour: Ease.patience_colors[mood_index] ?? "#56b4e9"
                     readonly property int mood_index: !view.card ? 0 : (view.card.mood === "ok" ? 0 : (view.card.mood === "warn" ? 1 : 2))
+                    readonly property string safe_colour: Ease.patience_colors[mood_index] ?? "#56b4e9"
                     width: Math.max(height, parent.width * (view.card ? view.card.patience_value : 0) / 100)
                     height: parent.height
                     radius: height / 2
@@ -256,21 +310,23 @@ Item {
                     clip: true
                     // colour-safe: a calm bar is plain, an impatient one striped, one about to go crossed
                     Canvas {
+                        id: pattern
                         anchors.fill: parent
                         visible: Ease.colour_safe && fill.mood_index > 0
-                        property int pattern: fill.mood_index
-                        onPatternChanged: requestPaint()
+                        property int kind: fill.mood_index
+                        onKindChanged: requestPaint()
                         onVisibleChanged: requestPaint()
                         onHeightChanged: requestPaint()
                         onPaint: {
                             const c = getContext("2d")
+                            const h = pattern.height
                             c.reset()
                             c.strokeStyle = "rgba(0, 0, 0, 0.5)"
                             c.lineWidth = 3
                             c.beginPath()
-                            for (let x = -height; x < 500; x += 10) {
-                                c.moveTo(x, height); c.lineTo(x + height, 0)
-                                if (pattern === 2) { c.moveTo(x, 0); c.lineTo(x + height, height) }
+                            for (let x = -h; x < 500; x += 10) {
+                                c.moveTo(x, h); c.lineTo(x + h, 0)
+                                if (pattern.kind === 2) { c.moveTo(x, 0); c.lineTo(x + h, h) }
                             }
                             c.stroke()
                         }
@@ -279,15 +335,12 @@ Item {
             }
             Text {
                 id: mood
-                width: Math.min(implicitWidth, body.width * 0.45)
+                width: implicitWidth
                 text: view.card ? view.card.mood_text : ""
                 color: Ease.colour_safe ? "#3e2723" : (view.card ? view.card.mood_color : "#2e7d32")
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: (20 * view.f) * Ease.text_scale
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 20 * view.f
-                elide: Text.ElideRight
+                font.pixelSize: view.min_px * Ease.text_scale
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -303,14 +356,53 @@ Item {
         anchors.rightMargin: 14
         anchors.bottomMargin: 12 * view.f
         height: 64 * view.f
-        // colour-safe: a card that can be served now also says so with a check mark
-        text: view.card ? (Ease.colour_safe && enabled ? "\u2713 " : "") + view.card.serve_text : ""
+        text: view.card ? view.card.serve_text : ""
         icon_source: view.card ? view.card.icon_url("ui_serve") : ""
         icon_px: 36 * view.f
         family: view.heading_family
-        text_px: 26 * view.f
+        text_px: Math.max(view.min_px, 26 * view.f)
         face: "#43a047"
         enabled: view.card ? view.card.can_serve && !view.card.gone : false
         onClicked: if (view.card) view.card.press_serve()
+    }
+
+    // the ready dish fits this order: a gold frame and a check mark
+    Rectangle {
+        objectName: "fit_highlight"
+        visible: view.card ? view.card.fits_ready_dish : false
+        anchors.fill: parent
+        anchors.margins: -5
+        radius: face.radius + 5
+        color: "transparent"
+        border.width: 6
+        border.color: "#ffd54f"
+        Rectangle {
+            objectName: "fit_check"
+            width: 46
+            height: 46
+            radius: 23
+            x: parent.width - width + 10
+            y: -12
+            color: "#2e7d32"
+            border.width: 4
+            border.color: "#ffd54f"
+            Item {  // the tick: a short and a long stroke meeting at the bottom
+                anchors.fill: parent
+                Rectangle {
+                    width: 5; height: 14; radius: 2.5
+                    x: 13; y: 18
+                    rotation: -45
+                    transformOrigin: Item.Bottom
+                    color: "#ffffff"
+                }
+                Rectangle {
+                    width: 5; height: 24; radius: 2.5
+                    x: 19; y: 8
+                    rotation: 40
+                    transformOrigin: Item.Bottom
+                    color: "#ffffff"
+                }
+            }
+        }
     }
 }

@@ -25,6 +25,7 @@ Item {
                 card: modelData
                 width: row.card_width
                 height: row.height
+                slide_step: row.card_width + row.gap
                 heading_family: row.heading_family
                 body_family: row.body_family
             }

@@ -12,6 +12,7 @@ Item {
     property string overlay: ""
     property var game
     property real availableWidth: 1100
+    property real availableHeight: -1  // known only where a panel has a fixed height (the market)
     readonly property string kind: entry && entry.kind ? entry.kind : "column"
 
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
@@ -67,18 +68,32 @@ Item {
                     id: col
                     width: parent.width
                     spacing: root.entry.step > 1 ? 4 : 14
+                    // the height the entries other than a filling grid take, spacing included
+                    readonly property real fixed_height: {
+                        let h = 0, n = 0
+                        for (let i = 0; i < children.length; ++i) {
+                            const c = children[i]
+                            if (!c.visible || c.fills === undefined) continue
+                            n += 1
+                            if (!c.fills) h += c.height
+                        }
+                        return h + spacing * Math.max(0, n - 1)
+                    }
                     Repeater {
                         model: root.entry.children
                         delegate: Loader {
+                            readonly property bool fills: modelData.fill === true && root.availableHeight > 0
                             width: col.width
                             source: "EntryView.qml"
                             onLoaded: {
                                 item.game = root.game
                                 item.overlay = root.overlay
                                 item.availableWidth = Qt.binding(function() { return col.width })
+                                item.availableHeight = Qt.binding(function() {
+                                    return fills ? Math.max(0, root.availableHeight - col.fixed_height) : -1 })
                                 item.entry = modelData
                             }
-                            height: item ? item.implicitHeight : 0
+                            height: item ? (fills ? item.availableHeight : item.implicitHeight) : 0
                         }
                     }
                 }
@@ -119,19 +134,25 @@ Item {
     Component {
         id: gridC
         Flow {
+            id: flow
             width: root.width
             spacing: root.entry.columns === 5 ? 12 : 8
             readonly property real cell: (width - spacing * (root.entry.columns - 1)) / Math.max(1, root.entry.columns)
+            // a filling grid shares its height among its rows
+            readonly property int rows: Math.ceil(root.entry.children.length / Math.max(1, root.entry.columns))
+            readonly property real cell_height: root.availableHeight > 0 && rows > 0
+                                                ? (root.availableHeight - spacing * (rows - 1)) / rows : -1
             Repeater {
                 model: root.entry.children
                 delegate: Loader {
                     width: parent.cell
                     source: "EntryView.qml"
-                    height: item ? item.implicitHeight : 0
+                    height: flow.cell_height > 0 ? flow.cell_height : (item ? item.implicitHeight : 0)
                     onLoaded: {
                         item.game = root.game
                         item.overlay = root.overlay
                         item.availableWidth = Qt.binding(function() { return width })
+                        item.availableHeight = Qt.binding(function() { return flow.cell_height })
                         item.entry = modelData
                     }
                 }
@@ -187,7 +208,10 @@ Item {
             enabled: root.entry.enabled
             width: root.width
             implicitWidth: root.entry.min_width
-            implicitHeight: Math.max(root.entry.min_height, tileText.implicitHeight + tileIcon.height + 40)
+            readonly property bool sized: root.availableHeight > 0
+            readonly property bool flat: sized && root.availableHeight < 200  // icon beside the text
+            implicitHeight: sized ? root.availableHeight
+                                  : Math.max(root.entry.min_height, tileText.implicitHeight + tileIcon.height + 40)
             Rectangle {
                 anchors.fill: parent
                 radius: 18
@@ -196,16 +220,21 @@ Item {
                 border.color: root.entry.enabled ? "#ffb74d" : "#5d4037"
                 opacity: root.entry.enabled ? 1 : 0.6
             }
-            Column {
+            Grid {
+                id: tileBody
                 anchors.centerIn: parent
                 width: parent.width - 20
+                columns: parent.flat ? 2 : 1
                 spacing: 8
+                horizontalItemAlignment: Grid.AlignHCenter
+                verticalItemAlignment: Grid.AlignVCenter
                 Image {
                     id: tileIcon
-                    anchors.horizontalCenter: parent.horizontalCenter
                     source: root.entry.icon
                     visible: root.entry.icon !== ""
-                    height: root.entry.min_height >= 230 ? 110 : 92
+                    height: tileBody.parent.flat ? Math.min(52, tileBody.parent.height - 20)
+                          : tileBody.parent.sized ? Math.min(110, Math.max(48, tileBody.parent.height - tileText.implicitHeight - 48))
+                          : root.entry.min_height >= 230 ? 110 : 92
                     width: Math.min(140, height)
                     sourceSize.width: 192
                     sourceSize.height: 192
@@ -214,14 +243,38 @@ Item {
                 }
                 Text {
                     id: tileText
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "tile_text"
+                    width: tileBody.parent.flat && tileIcon.visible ? parent.width - tileIcon.width - 8 : parent.width
+                    horizontalAlignment: tileBody.parent.flat ? Text.AlignLeft : Text.AlignHCenter
                     text: root.entry.text
                     color: root.entry.enabled ? "#fff3e0" : "#9e9e9e"
                     wrapMode: Text.WordWrap
                     font.pixelSize: root.entry.size * Ease.text_scale
                     font.family: root.game.heading_family
                     font.weight: Font.ExtraBold
+                }
+            }
+            Rectangle {  // the tile's mark (today's deal at the market)
+                visible: root.entry.badge !== undefined && root.entry.badge !== ""
+                objectName: "tile_badge"
+                z: 3
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                y: -height + 8  // on the tile's top edge, clear of its text
+                height: 30
+                width: badgeText.implicitWidth + 20
+                radius: 16
+                color: "#ffd54f"
+                border.width: 2
+                border.color: "#6d3a22"
+                Text {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: root.entry.badge || ""
+                    color: "#3e2723"
+                    font.family: root.game.heading_family
+                    font.weight: Font.ExtraBold
+                    font.pixelSize: 22 * Ease.text_scale
                 }
             }
             MouseArea {

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Window
 import Lumbaroka
 
-// The game window: the classic screen on a 1920×1080 logical canvas, scaled uniformly to the
-// window and centred. The HUD runs along the top; the customers, the feedback line and the
-// cooking station fill the left; the stall picture, the market panel and the quests the right.
+// The game window: the classic screen on a logical canvas 1080 high (1920 wide at 16:9, wider
+// on wider screens), scaled uniformly to the window and centred. The HUD runs along the top; the
+// customers, the feedback line and the cooking station (or the market, during a visit) fill the
+// left; the stall picture and the quests the right.
 // The four overlays lie above everything.
 Window {
     id: win
@@ -16,13 +17,25 @@ Window {
     color: "#120b08"
     title: "Lumbaroka"
 
+    component HudText: Text {
+        color: "#fff3e0"
+        font.family: win.game.heading_family
+        font.weight: Font.ExtraBold
+        font.pixelSize: 32 * Ease.text_scale
+        style: Text.Outline
+        styleColor: "#2b1a14"
+    }
+
     Item {
         id: canvas
         objectName: "canvas"
-        width: 1920
+        // Always 1080 high; on screens wider than 16:9 (most phones are 19.5:9 or 20:9) the
+        // canvas grows in width up to 21:9 instead of leaving black bars at the sides.
+        readonly property real wide_extra: width - 1920
+        width: Math.round(Math.max(1920, Math.min(2520, 1080 * win.width / Math.max(1, win.height))))
         height: 1080
         anchors.centerIn: parent
-        scale: Math.min(win.width / 1920, win.height / 1080)
+        scale: Math.min(win.width / width, win.height / 1080)
 
         Rectangle {
             anchors.fill: parent
@@ -43,23 +56,21 @@ Window {
                 id: hud
                 width: parent.width
                 height: 64
+                // Five labels made once; a new value only changes their text, so a clock tick
+                // never draws a frame with freshly made labels still piled at the left edge.
                 Row {
+                    id: hudTexts
                     anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - hudButtons.width - 20
                     spacing: 40
-                    Repeater {
-                        model: [win.game.hud_day, win.game.hud_level, win.game.hud_money, win.game.hud_fame, win.game.hud_time]
-                        Text {
-                            text: modelData
-                            color: "#fff3e0"
-                            font.family: win.game.heading_family
-                            font.weight: Font.ExtraBold
-                            font.pixelSize: 32 * Ease.text_scale
-                            style: Text.Outline
-                            styleColor: "#2b1a14"
-                        }
-                    }
+                    HudText { objectName: "hud_day"; text: win.game.hud_day }
+                    HudText { objectName: "hud_level"; text: win.game.hud_level }
+                    HudText { objectName: "hud_money"; text: win.game.hud_money }
+                    HudText { objectName: "hud_fame"; text: win.game.hud_fame }
+                    HudText { objectName: "hud_time"; text: win.game.hud_time }
                 }
                 Row {
+                    id: hudButtons
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 14
@@ -115,29 +126,55 @@ Window {
                         text: win.game.feedback
                         color: "#ffcc80"
                         wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        fontSizeMode: Text.Fit  // a long line gets smaller, never cut
+                        minimumPixelSize: 22
                         font.family: win.game.body_family
                         font.weight: Font.DemiBold
                         font.pixelSize: 28 * Ease.text_scale
-                        fontSizeMode: Text.Fit  // a larger text grows as far as two lines hold it
-                        minimumPixelSize: 28
                         verticalAlignment: Text.AlignVCenter
                     }
-                    CookingStationView {
-                        id: stationView
-                        objectName: "stationView"
+                    Item {
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        panel: win.game.station
-                        heading_family: win.game.heading_family
-                        body_family: win.game.body_family
+                        CookingStationView {
+                            id: stationView
+                            objectName: "stationView"
+                            anchors.fill: parent
+                            panel: win.game.station
+                            heading_family: win.game.heading_family
+                            body_family: win.game.body_family
+                        }
+                        // The market takes the station's place while the seller shops there (the
+                        // station cannot be used from the market anyway): every good, the money and
+                        // the way back are in view at once, with no scrolling.
+                        Rectangle {
+                            id: pasarPanel
+                            objectName: "pasarPanel"
+                            anchors.fill: parent
+                            z: 20
+                            visible: win.game.overlays["pasar"].visible === true
+                            color: "#1b3a1f"
+                            radius: 18
+                            border.width: 2
+                            border.color: "#2e5d33"
+                            MouseArea { objectName: "blocker"; anchors.fill: parent }  // nothing of the station under it takes a press
+                            EntryView {
+                                id: pasarBody
+                                x: 14
+                                y: 14
+                                availableWidth: parent.width - 28
+                                availableHeight: parent.height - 28
+                                game: win.game
+                                overlay: "pasar"
+                                entry: pasarPanel.visible ? win.game.overlays["pasar"].body : ({})  // built when shown
+                            }
+                        }
                     }
                 }
 
                 Column {
                     id: right
-                    width: 560
+                    width: 560 + Math.round(canvas.wide_extra * 0.35)  // the columns share a wide screen's extra width
                     height: parent.height
                     spacing: 12
                     Rectangle {
@@ -155,31 +192,8 @@ Window {
                             text_scale: Ease.text_scale
                         }
                     }
-                    Rectangle {
-                        id: pasarPanel
-                        objectName: "pasarPanel"
-                        width: parent.width
-                        height: parent.height - stallPicture.height - parent.spacing
-                        visible: win.overlays.pasar.visible === true
-                        color: "#1b3a1f"
-                        radius: 18
-                        Flickable {
-                            anchors.fill: parent
-                            anchors.margins: 14
-                            contentHeight: pasarBody.implicitHeight
-                            clip: true
-                            EntryView {
-                                id: pasarBody
-                                availableWidth: parent.width
-                                game: win.game
-                                overlay: "pasar"
-                                entry: win.overlays.pasar.body
-                            }
-                        }
-                    }
                     QuestPanel {
                         objectName: "questPanel"
-                        visible: !pasarPanel.visible
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
                         quests: win.game.quests

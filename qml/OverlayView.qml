@@ -14,11 +14,14 @@ Item {
         color: "#a6000000"
         MouseArea { objectName: "blocker"; anchors.fill: parent }  // nothing behind an overlay can be pressed
     }
+    // the panel stays below the HUD line, which goes on showing the day, the money and the fame
+    readonly property real top_room: 102
     Rectangle {
         id: panel
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.top_room + Math.max(0, (parent.height - root.top_room - 24 - height) / 2)
         width: Math.min(parent.width - 80, Math.max(1150, body.implicitWidth + 80))
-        height: Math.min(parent.height - 60, body.implicitHeight + 72)
+        height: Math.min(parent.height - root.top_room - 24, body.implicitHeight + 72)
         radius: 28
         color: "#2b1a14"
         border.color: "#6d4c41"
@@ -32,6 +35,7 @@ Item {
         }
         Flickable {
             id: scroller
+            objectName: "overlay_scroller"
             anchors.fill: parent
             anchors.margins: 36
             contentHeight: body.implicitHeight
@@ -39,12 +43,18 @@ Item {
             interactive: contentHeight > height
             // a long menu (a large text size) scrolls, and says so
             ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            // every screen opens at its top
+            Connections {
+                target: root
+                function onModelChanged() { if (root.model && root.model.revision !== scroller.seen) { scroller.seen = root.model.revision; scroller.contentY = 0 } }
+            }
+            property int seen: -1
             EntryView {
                 id: body
                 availableWidth: parent.width
                 game: root.game
                 overlay: root.model ? root.model.name : ""
-                entry: root.model ? root.model.body : ({})
+                entry: root.visible && root.model ? root.model.body : ({})  // built when first shown
             }
         }
     }

@@ -26,7 +26,12 @@ Rectangle {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        // a list longer than the panel shows that it scrolls: a bar always in view, and a fade
+        // with an arrow at the edge where more lines wait
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: Rectangle { implicitWidth: 8; radius: 4; color: "#ffb74d" }
+        }
 
         Column {
             id: column
@@ -40,7 +45,7 @@ Rectangle {
                 color: "#ffcc80"
                 font.family: panel.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 36 * Ease.text_scale
+                font.pixelSize: 32 * Ease.text_scale
                 style: Text.Outline
                 styleColor: "#2a1a12"
             }
@@ -77,6 +82,7 @@ Rectangle {
             Item { width: 1; height: 2 }
 
             Repeater {
+                objectName: "quest_rows"
                 model: panel.quests ? panel.quests.rows : []
                 Rectangle {
                     required property var modelData
@@ -103,7 +109,7 @@ Rectangle {
                             color: "#ffffff"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 21 * Ease.text_scale
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -112,7 +118,7 @@ Rectangle {
                             color: modelData.status_color
                             font.family: panel.heading_family
                             font.weight: Font.ExtraBold
-                            font.pixelSize: 19 * Ease.text_scale
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -122,12 +128,35 @@ Rectangle {
                             color: "#ffb74d"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 18 * Ease.text_scale
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                     }
                 }
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "more_below"
+        visible: scroller.contentY + scroller.height < scroller.contentHeight - 2
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2
+        height: 54
+        radius: panel.radius
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#003e2a20" }
+            GradientStop { position: 0.7; color: "#ee3e2a20" }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 2
+            text: "\u25BC"
+            color: "#ffb74d"
+            font.pixelSize: 24 * Ease.text_scale
         }
     }
 }

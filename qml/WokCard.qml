@@ -15,12 +15,11 @@ Item {
     readonly property alias model: wok
 
     implicitWidth: 400
+    implicitHeight: lines.implicitHeight + 24
     // a screen reader reads the wok's title; pressing the card makes it the active wok
     Accessible.role: Accessible.Button
     Accessible.name: wok.title
     Accessible.onPressAction: wok.press_card()
-    // larger texts and the colour-safe marks make the card taller rather than clip
-    implicitHeight: (wok.card_only ? 86 : 150 + (Ease.colour_safe ? 14 : 0)) + 40 * (Ease.text_scale - 1)
     // the zone a doneness falls in: 0 too early, 1 the green zone, 2 burnt
     function zone_of(d) {
         const z = wok.zones
@@ -48,21 +47,21 @@ Item {
     }
 
     Column {
+        id: lines
         anchors.fill: parent
         anchors.margins: 12
         spacing: 6
 
-        Text {
+        Text {  // the whole title, on a second line when it needs one
+            objectName: "wok_title"
             width: parent.width
             text: wok.title
             color: wok.title_color
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 21 * Ease.text_scale
-            fontSizeMode: Text.HorizontalFit  // a larger text grows as far as the card has room
-            minimumPixelSize: 21
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            font.pixelSize: 22 * Ease.text_scale
+            wrapMode: Text.WordWrap
+            lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
             visible: !wok.card_only

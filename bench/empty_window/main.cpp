@@ -1,4 +1,5 @@
-// An empty Qt Quick Controls window started the way the game starts: the yardstick for start-up.
+// An empty Qt Quick Controls window started the way the game starts: the yardstick for start-up
+// (it prints the time to its first frame and quits) and, with --stay, for memory (it stays open).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -19,10 +20,11 @@ int main(int argc, char* argv[]) {
     )");
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start] {
+    const bool stay = QCoreApplication::arguments().contains(QStringLiteral("--stay"));
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start, stay] {
         std::printf("first_frame_ms %lld\n", static_cast<long long>(since_start.elapsed()));
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!stay) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }, Qt::SingleShotConnection);
     return app.exec();
 }

@@ -710,6 +710,10 @@
         <translation>%s x%d</translation>
     </message>
     <message>
+        <source>Stok kurang? Ketuk PASAR di gambar warung, penjual jalan ke sana. Permainan dijeda selama tas terbuka.</source>
+        <translation>Low on stock? Tap the MARKET in the picture of the stall and the seller walks there. The game is paused while the bag is open.</translation>
+    </message>
+    <message>
         <source>Stok kurang? Jalan ke PASAR lewat gerbang di ujung kanan gang. Permainan dijeda selama tas terbuka.</source>
         <translation>Low on stock? Walk to the MARKET through the gate at the right end of the alley. The game is paused while the bag is open.</translation>
     </message>

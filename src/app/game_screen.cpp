@@ -182,9 +182,11 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["centered"] = e.centered;
     m["face"] = QString::fromStdString(e.face);
     m["border"] = QString::fromStdString(e.border);
+    m["badge"] = QString::fromStdString(e.badge);
     m["min_width"] = e.min_width;
     m["min_height"] = e.min_height;
     m["columns"] = e.columns;
+    m["fill"] = e.fill;
     m["value"] = e.value;
     m["minimum"] = e.minimum;
     m["maximum"] = e.maximum;

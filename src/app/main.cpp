@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/main.h"
@@ -31,6 +32,11 @@ private:
 int main(int argc, char* argv[]) {
     QElapsedTimer since_start;
     since_start.start();
+    // Qt Quick sizes its texture atlas for small images after the window, rounded up to powers of
+    // two: 2048 × 1024 (8 MB) for a 1280 × 720 window. The icons on screen at once fill a fraction
+    // of 1024 × 1024; larger images get textures of their own anyway.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (!qEnvironmentVariableIsSet(side)) qputenv(side, "1024");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lumbaroka"));
@@ -50,15 +56,23 @@ int main(int argc, char* argv[]) {
                      catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());
     Main game(svc);
     game.start();
-    // LUMBAROKA_OPEN=hub|paused_day: open on the hub (on a fresh save the seller is chosen and the
-    // tutorial skipped) or on day one's service, paused; bench/idle.sh measures the idle screens.
-    if (const QString open = qEnvironmentVariable("LUMBAROKA_OPEN"); open == "hub" || open == "paused_day") {
+    // LUMBAROKA_OPEN=hub|paused_day|busy_day: open on the hub (on a fresh save the seller is chosen
+    // and the tutorial skipped), on day one's service, paused, or on a running day at tier 5 with
+    // three woks cooking (never done); bench/idle.sh and bench/memory.sh measure these screens.
+    if (const QString open = qEnvironmentVariable("LUMBAROKA_OPEN");
+        open == "hub" || open == "paused_day" || open == "busy_day") {
         if (!game._at_prep_home) game._choose_gender("f");  // the seller choice of a fresh save
         if (!game._at_prep_home) game._finish_tutorial();
-        if (open == "paused_day") {
-            game._start_day();
-            game._pause();
+        if (open == "busy_day") {
+            svc.state.tier = 5;
+            svc.state.level = std::max(svc.state.level, 18);
+            for (const Json& t : svc.data.toppings) svc.state.inventory[jsonu::text(t, "id")] = 1000;
         }
+        if (open != "hub") game._start_day();
+        if (open == "paused_day") game._pause();
+        if (open == "busy_day")
+            for (size_t i = 0; i < 3 && i < game.station.wajans.size(); ++i)
+                game.station.wajans[i]->start({"ceker", "telur"}, 2, 1e9, "kuah", "");
     }
 
     // The automatic save when the app goes to the background (outside a service day).

@@ -1039,15 +1039,18 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
     const double k = std::max(0.55, g.k);
     const int pad = int(std::lround(12 * k));
     const int maxw = std::max(40, int(width()) - 2 * pad);
+    // no text of the service screen is drawn below MIN_TEXT_PX, however small the wok
+    auto px = [k](double size) { return std::max(MIN_TEXT_PX, int(std::lround(size * k))); };
+    double title_bottom = pad * 0.6;
     if (f.info.valid && !f.info.title.empty()) {
-        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), ACCENT, int(std::lround(22 * k)),
-                                      true, maxw, 1);
+        const QImage& t = _text_image(0, QString::fromStdString(f.info.title), ACCENT, px(22), true, maxw, 1);
         p.drawImage(QPointF(pad, pad * 0.6), t);
+        title_bottom += t.height() / t.devicePixelRatio();
     }
     if (f.info.valid && !f.info.hint.empty()) {
         const bool warn = f.info.needs_stir;
-        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? WARNING : TEXT,
-                                      int(std::lround(16 * k)), warn, maxw, 2);
+        const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? WARNING : TEXT, px(16), warn,
+                                      maxw, 2);
         const double opacity = warn ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(_time * 9.0)) : 0.92;
         p.setOpacity(opacity);
         p.drawImage(QPointF(pad, height() - pad * 0.5 - h.height() / h.devicePixelRatio()), h);
@@ -1055,9 +1058,9 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
     }
     if (_drop_hover) {
         const QString text = i18n::qtr("Lepas di sini!");
-        const QImage& t = _text_image(2, text, QColor(0x3e, 0x27, 0x00), int(std::lround(20 * k)), true, maxw, 1);
+        const QImage& t = _text_image(2, text, QColor(0x3e, 0x27, 0x00), px(20), true, maxw, 1);
         const double tw = t.width() / t.devicePixelRatio(), th = t.height() / t.devicePixelRatio();
-        const double top = pad * 0.6 + (f.info.valid ? 30 * k : 0.0);
+        const double top = title_bottom + 6 * k;  // under the title, never over it
         const double pulse = 0.5 + 0.5 * std::sin(_time * 7.0);
         p.setPen(Qt::NoPen);
         p.setBrush(with_alpha(HOVER_GOLD, 0.85 + 0.15 * pulse));

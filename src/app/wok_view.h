@@ -48,6 +48,7 @@ class WokView : public CappedPaintedItem {
 public:
     static constexpr double DROP_TIME = 0.45;    // seconds of a drop's flight
     static constexpr double SPLASH_TIME = 0.5;   // seconds of a splash
+    static constexpr int MIN_TEXT_PX = 22;       // the smallest text drawn, in logical pixels
     // How much of the wok the broth fills, by style: soupy, moist, dry. Any other style: 0.86.
     static double broth_amount(const std::string& style);
 

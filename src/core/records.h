@@ -81,7 +81,8 @@ struct DayStats {
     int walkouts = 0;
     int64_t earned = 0;  // rupiah, price plus tip of correct dishes
     int64_t tips = 0;    // rupiah
-    int fame = 0;        // may be negative
+    int fame = 0;        // may be negative: the changes before fame is held at 0
+    int fame_applied = 0;  // what the day really did to fame (never below 0 in sum with the start)
     double sat_sum = 0.0;
     int satisfaction = 0;  // percent, filled in when the day ends
 };

@@ -119,10 +119,20 @@ void CookingStation::set_away(bool on) {
 }
 
 void CookingStation::refresh_stock() {
+    // a purchase away from the station (the market, the phone) must reach the buttons at once
+    if (_read_stock()) emit changed();
+}
+
+bool CookingStation::_read_stock() {
+    bool changed = false;
     for (auto& c : _toppings) {
-        c.stock = _economy.stock(c.id);
-        c.enabled = c.stock > 0 || c.on;
+        const int stock = _economy.stock(c.id);
+        const bool enabled = stock > 0 || c.on;
+        changed = changed || stock != c.stock || enabled != c.enabled;
+        c.stock = stock;
+        c.enabled = enabled;
     }
+    return changed;
 }
 
 void CookingStation::update(double delta) { updated.announce(delta); }
@@ -492,9 +502,14 @@ std::string CookingStation::choice_name(const std::vector<Choice>& list, const s
     return name_of(id);
 }
 
+void CookingStation::set_status(const std::string& text) {
+    _status = text;
+    _refresh();
+}
+
 void CookingStation::_refresh() {
     // the woks follow the selection, the controls the stock; the layouts read the rest
     _select(active);
-    refresh_stock();
+    _read_stock();
     emit changed();
 }

@@ -137,6 +137,8 @@ public:
     bool is_away() const { return away; }
     // The refusal shown instead of the bowl summary until the next addition or clear; "" when none.
     const std::string& status() const { return _status; }
+    // Shows a refusal of the screen's own (the world's "nobody is waiting") in the same place.
+    void set_status(const std::string& text);
     std::string name_of(const std::string& id) const;  // localised catalog name, or the id
     std::string choice_name(const std::vector<Choice>& list, const std::string& id) const;
     Data& catalog() const { return _data; }
@@ -187,6 +189,7 @@ private:
     void _refresh();  // after every change of the builder or the woks
     void _select(int i);
     void _play(const char* sound);
+    bool _read_stock();  // true when a count or an enabled state changed
     void _drop_in(const std::string& id, const std::string& color, std::optional<std::pair<double, double>> at);
     void _match_controls();
     int _index_of(const Wajan* w) const;

@@ -46,16 +46,30 @@ void CustomerCard::setup(CustomerPtr c) {
     _mood = Mood::ok;
     const bool was_serving = _can_serve;
     _can_serve = false;
+    const bool was_fitting = _fits_ready_dish, was_settling = settling();
+    _fits_ready_dish = false;
+    _slid_slots = 0;
+    _settle_left = 0.0;
     emit content_changed();
     emit patience_changed();
     emit mood_changed();
     emit gone_changed();
     if (was_serving) emit can_serve_changed();
+    if (was_fitting) emit fits_ready_dish_changed();
+    if (was_settling) emit settling_changed();
 }
 
 void CustomerCard::update(double delta) {
     if (_gone) return;
     if (!(delta > 0.0)) return;  // a frame that did not move on (or a broken clock) changes nothing
+    if (_settle_left > 0.0) {
+        _settle_left -= delta;
+        if (_settle_left <= 0.0) {
+            _settle_left = 0.0;
+            _slid_slots = 0;
+            emit settling_changed();
+        }
+    }
     _patience_left -= delta;
     const double r = patience_ratio();
     emit patience_changed();
@@ -76,6 +90,21 @@ void CustomerCard::set_can_serve(bool on) {
     if (on == _can_serve) return;
     _can_serve = on;
     emit can_serve_changed();
+}
+
+void CustomerCard::set_fits_ready_dish(bool on) {
+    if (on == _fits_ready_dish) return;
+    _fits_ready_dish = on;
+    emit fits_ready_dish_changed();
+}
+
+void CustomerCard::slide_left(int places) {
+    if (places <= 0 || _gone) return;
+    const bool was_settling = settling();
+    _slid_slots = places;
+    _settle_left = TAP_GUARD;
+    emit slid();
+    if (!was_settling) emit settling_changed();
 }
 
 void CustomerCard::mark_gone() {
@@ -104,7 +133,7 @@ void CustomerCard::change_order() {
 }
 
 void CustomerCard::press_serve() {
-    if (_gone) return;
+    if (_gone || settling()) return;  // a tap meant for the card that stood here a moment ago
     serve_requested.announce(*this);
 }
 
@@ -167,10 +196,13 @@ QString CustomerCard::type_text() const {
         auto it = type.find("name");
         if (it != type.end()) name = &*it;
     }
-    QString line = name ? q(_data.txt(*name)) : QString();
-    if (!_customer->tag.empty()) line += QStringLiteral("  -  ") + q(_customer->tag);
-    if (_customer->online) line = i18n::qtr("ONLINE") + QStringLiteral("  -  ") + line;
-    return line;
+    QStringList parts;
+    if (_customer->online) parts << i18n::qtr("ONLINE");
+    // An anonymous customer is named after the type: the head shows that name once.
+    const QString type_name = name ? q(_data.txt(*name)) : QString();
+    if (!type_name.isEmpty() && type_name != q(_customer->name)) parts << type_name;
+    if (!_customer->tag.empty()) parts << q(_customer->tag);
+    return parts.join(QStringLiteral("  -  "));
 }
 
 QString CustomerCard::price_text() const { return q(Util::rp(_customer->price)); }

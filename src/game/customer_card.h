@@ -7,6 +7,12 @@
 // nothing here draws. It never removes itself: the day cycle listens to its three events and
 // removes the card when the customer is served or walks out.
 //
+// While a dish is ready the card tells whether that dish fits its order (the day cycle decides, the
+// view highlights it). When a card to its left leaves, the card slides into the freed place; for a
+// short while after such a move a tap on its serve button is ignored, so a tap aimed at the card
+// that was there a moment ago does not serve the wrong customer. That while runs on the game's
+// clock (update's deltas), never on the wall clock.
+//
 // The Customer record (and the Order inside it) is shared, not copied: the day cycle reads the
 // same record back, and a changed spice is at once what the station and the scoring compare.
 
@@ -53,10 +59,16 @@ class CustomerCard : public QObject {
     Q_PROPERTY(QString serve_text READ serve_text NOTIFY content_changed)
     Q_PROPERTY(bool can_serve READ can_serve NOTIFY can_serve_changed)
     Q_PROPERTY(bool gone READ gone NOTIFY gone_changed)
+    Q_PROPERTY(bool fits_ready_dish READ fits_ready_dish NOTIFY fits_ready_dish_changed)
+    // moving into a freed place
+    Q_PROPERTY(int slid_slots READ slid_slots NOTIFY slid)  // places moved left in the last move
+    Q_PROPERTY(bool settling READ settling NOTIFY settling_changed)  // taps on serve are ignored
 
 public:
     // The patience ratio below which a customer with changes_order asks for another spice.
     static constexpr double REWEL_CHANGE_AT = 0.6;
+    // Seconds of game time after a move during which the serve button ignores taps.
+    static constexpr double TAP_GUARD = 0.3;
 
     // data: the catalog, for the type's name and the order's names.
     // rng: the game's general random source (the day cycle's), for the changed spice.
@@ -68,6 +80,8 @@ public:
     void set_can_serve(bool on);
     void mark_gone();
     void change_order();
+    void set_fits_ready_dish(bool on);
+    void slide_left(int places);  // the card moved this many places left in the row
     Q_INVOKABLE void press_serve();  // the serve button
     Q_INVOKABLE QString icon_url(const QString& id) const;  // the catalog's checked icon, for the card's view
     void retranslate();              // the language changed: every text is read again
@@ -113,6 +127,9 @@ public:
     QString serve_text() const;
     bool can_serve() const { return _can_serve; }
     bool gone() const { return _gone; }
+    bool fits_ready_dish() const { return _fits_ready_dish; }
+    int slid_slots() const { return _slid_slots; }
+    bool settling() const { return _settle_left > 0.0; }
 
 signals:
     void content_changed();
@@ -120,6 +137,9 @@ signals:
     void mood_changed();
     void can_serve_changed();
     void gone_changed();
+    void fits_ready_dish_changed();
+    void slid();
+    void settling_changed();
 
 private:
     enum class Mood { ok, warn, low };
@@ -136,6 +156,9 @@ private:
     bool _changed = false;        // change_order has run (even when it found no other spice)
     bool _spice_changed = false;  // ... and gave the order another spice
     bool _can_serve = false;
+    bool _fits_ready_dish = false;
+    int _slid_slots = 0;
+    double _settle_left = 0.0;  // seconds of the tap guard left
     Mood _mood = Mood::ok;  // the last mood shown
     int _key;
 };

@@ -232,6 +232,7 @@ void Main::_service_frame(double delta) {
     for (auto& w : station.wajans) w->update(delta);
     station.update(delta);
     stall->update(delta);
+    _refresh_fits();  // a ready dish can change without an event of its own (a wok cleared)
     if (_auto_serve_due) {
         _auto_serve_due = false;
         _auto_serve();
@@ -267,6 +268,7 @@ void Main::_spawn_customer(const Json& forced_type) {
     card->timed_out.subscribe([this](CustomerCard& k) { _on_customer_timeout(k); });
     card->order_changed.subscribe([this](CustomerCard& k) { _on_order_changed(k); });
     card->set_can_serve(station.has_dish() && _cards_serve_button());
+    card->set_fits_ready_dish(bool(station.ready_match(*c->order)));
     cards.push_back(std::move(card));
     emit cards_changed();
     svc.audio.play("arrive");
@@ -275,6 +277,11 @@ void Main::_spawn_customer(const Json& forced_type) {
 
 void Main::_set_cards_can_serve(bool on) {
     for (auto& c : cards) c->set_can_serve(on && _cards_serve_button());
+    _refresh_fits();
+}
+
+void Main::_refresh_fits() {
+    for (auto& c : cards) c->set_fits_ready_dish(!c->gone() && station.ready_match(*c->customer()->order));
 }
 
 void Main::_remove_card(CustomerCard& card) {
@@ -283,12 +290,15 @@ void Main::_remove_card(CustomerCard& card) {
     if (it != cards.end()) {
         // The card may be the one announcing right now: it is freed at the next frame.
         _gone.push_back(std::move(*it));
-        cards.erase(it);
+        it = cards.erase(it);
+        // the cards to its right slide one place left into the gap
+        for (; it != cards.end(); ++it) (*it)->slide_left(1);
         emit cards_changed();
     }
 }
 
 void Main::_on_order_changed(CustomerCard& card) {
+    card.set_fits_ready_dish(bool(station.ready_match(*card.customer()->order)));
     set_feedback(tr_fmt("%s ganti pesanan! Sekarang minta pedas level %d.", card.customer()->name,
                         card.customer()->order->spice));
 }
@@ -363,7 +373,9 @@ void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
     stats.fame += fame;
     GameState& s = svc.state;
     s.money += paid + tip;
+    const int fame_before = s.fame;
     s.fame = std::max(0, clamp_int(int64_t(s.fame) + fame));  // an edited save may sit at the top already
+    stats.fame_applied += s.fame - fame_before;
 
     result.customer_type = cust->type;
     result.npc_id = cust->npc_id;
@@ -386,7 +398,9 @@ void Main::_on_customer_timeout(CustomerCard& card) {
     stats.walkouts += 1;
     const int penalty = int(svc.data.cfg_whole(defaults::FAME_WALKOUT_PENALTY)) + cust->fame_penalty;
     stats.fame -= penalty;
+    const int fame_before = svc.state.fame;
     svc.state.fame = std::max(0, clamp_int(int64_t(svc.state.fame) - penalty));
+    stats.fame_applied += svc.state.fame - fame_before;
     const std::string line = svc.data.line("walkout");
     if (line.find("%s") != std::string::npos)
         set_feedback(i18n::fill(line, {cust->name}));
@@ -474,7 +488,14 @@ void Main::_show_pasar() {
     Overlay* was = _building;
     _building = &pasar_panel;
     Entry& body = pasar_panel.clear();
-    _add_label(body, _pasar_title(), 36, colors::ACCENT);
+    // Everything of a trip is in view at once: the title, the money and the way back share the
+    // top line, and the goods share the height that is left.
+    Entry& head = _add_row(body);
+    _add_label(head, _pasar_title(), 36, colors::ACCENT);
+    _add_label(head, i18n::tr_fmt("Uang: %s", Util::rp(s.money)), 26).share = true;
+    Entry& back = _add_button(head, i18n::tr("Balik ke Kompor"), [this] { stall->walk_home(); });
+    back.min_height = 70;
+    back.size = 26;
     const std::string deal = svc.economy.pasar_deal();
     const Json& deal_rec = svc.data.topping(deal);
     const std::string deal_name = svc.data.txt_of(deal_rec, "name", deal);
@@ -482,29 +503,27 @@ void Main::_show_pasar() {
                i18n::tr_fmt("Harga normal, tanpa ongkir. Diskon hari ini: %s -%d%%", deal_name,
                             round_half_away(100.0 * svc.data.cfg(defaults::PASAR_DEAL_DISCOUNT))),
                22, colors::GOOD);
-    _add_label(body, i18n::tr_fmt("Uang: %s", Util::rp(s.money)), 24);
-    Entry& grid = body.add(Entry::Kind::Grid);
-    grid.columns = 3;
     const std::vector<const Json*> goods = _pasar_toppings();
+    Entry& grid = body.add(Entry::Kind::Grid);
+    grid.columns = goods.size() <= 5 ? 5 : goods.size() <= 8 ? 4 : 5;
+    grid.fill = true;
     if (goods.empty()) _add_label(body, i18n::tr("Belum ada barang yang kamu butuhkan di lapak ini."), 24);
     for (const Json* t : goods) {
         const std::string id = text(*t, "id");
         const std::string name = svc.data.txt_of(*t, "name", id);
         const int64_t price = svc.economy.pasar_cost(id);
+        // today's deal wears its "DISKON" as a badge on the tile, so even a long name keeps its price in view
         Entry& b = _add_button(grid, i18n::tr_fmt("%s (%d)\n+%d  %s%s", name.empty() ? id : name, s.stock(id),
-                                                   svc.economy.pack_size(), Util::rp(price),
-                                                   id == deal ? "  " + i18n::tr("DISKON") : std::string()),
+                                                   svc.economy.pack_size(), Util::rp(price), std::string()),
                                [this, id] { _on_buy_pasar(id); });
         b.kind = Entry::Kind::Tile;
         b.icon = id;
-        b.size = 19;
-        b.min_height = 230;
+        if (id == deal) b.badge = i18n::tr("DISKON");
+        b.size = 22;
         b.enabled = s.money >= price;
     }
     const std::string hint = _pasar_hint();
     if (!hint.empty()) _add_label(body, hint, 22, "#90caf9");
-    Entry& back = _add_button(body, i18n::tr("Balik ke Kompor"), [this] { stall->walk_home(); });
-    back.min_height = 70;
     pasar_shown = true;
     pasar_panel.visible = true;
     _building = was;

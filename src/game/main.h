@@ -80,6 +80,7 @@ public:
     virtual void _on_serve_requested(CustomerCard& card, bool by_staff = false);
     virtual void _on_customer_timeout(CustomerCard& card);
     void _set_cards_can_serve(bool on);
+    void _refresh_fits();  // which cards the ready dishes fit
     virtual void _remove_card(CustomerCard& card);
     virtual void _end_day();
     void _close_early();
@@ -136,6 +137,9 @@ public:
     void _paint_button(Entry& button, const std::string& colour);
     Entry& _add_slider(Entry& parent, const std::string& label, const std::string& key);
     Entry& _add_switch(Entry& parent, const std::string& label, bool on, std::function<void(bool)> toggle);
+    // The overlay the builders add actions to (a subclass builds its own overlays with them).
+    Overlay* _building_overlay() const { return _building; }
+    void _set_building(Overlay* o) { _building = o; }
     // Presses an entry of an overlay, as the view reports it (value: a slider's or switch's new value).
     bool activate(Overlay& overlay, int action, double value = 0);
     bool release(Overlay& overlay, int action, double value);  // a slider let go
@@ -169,6 +173,7 @@ public:
 
     // ---- the bag
     void _show_bag();
+    virtual std::string _bag_hint();  // hook: the line on the way to the market during service
     Entry& _bag_card(Entry& grid, const std::string& id, const std::string& label, int count, bool low);
     void _close_bag();
 

@@ -166,7 +166,7 @@ void Main::_show_tutorial(int page) {
     if (page > 0) _row_button(row, i18n::tr("Sebelumnya"), [this, page] { _show_tutorial(page - 1); });
     if (page < 5) {
         _row_button(row, i18n::tr("Berikutnya"), [this, page] { _show_tutorial(page + 1); });
-        if (page >= 1) _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });
+        _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });
     } else {
         _row_button(row, i18n::tr("Ayo Jualan!"), [this] { _finish_tutorial(); });
     }
@@ -285,7 +285,7 @@ void Main::_show_ranking() {
 
     const int relaxed_days = DayHistory::view(s.history, 0).totals.relaxed_days;
     Entry& table = body.add(Entry::Kind::Column);
-    table.min_height = 520;  // the most it takes: it scrolls beyond
+    table.min_height = 464;  // the most it takes (eight rows): it scrolls beyond, and the panel stays under the HUD
     table.step = 58;         // pixels per row
     int pos = 0;
     for (const Ranking::Row& r : ranking.table(s.day, s.fame, i18n::tr("Seblakmu"))) {

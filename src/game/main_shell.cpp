@@ -281,15 +281,17 @@ void Main::_show_bag() {
             _add_label(body, i18n::tr_fmt("%s x%d", name.empty() ? id : name, n), 28);
         }
     }
-    if (phase == Phase::SERVICE)
-        _add_label(body,
-                   i18n::tr("Stok kurang? Jalan ke PASAR lewat gerbang di ujung kanan gang. Permainan dijeda selama tas terbuka."),
-                   24, "#90caf9");
+    if (phase == Phase::SERVICE) _add_label(body, _bag_hint(), 24, "#90caf9");
     _add_button(body, i18n::tr("Tutup"), [this] { _close_bag(); });
     bag_overlay.visible = true;
     if (phase == Phase::SERVICE) paused = true;
     _building = was;
     emit overlays_changed();
+}
+
+std::string Main::_bag_hint() {
+    // the classic screen's market is the little stall in the picture
+    return i18n::tr("Stok kurang? Ketuk PASAR di gambar warung, penjual jalan ke sana. Permainan dijeda selama tas terbuka.");
 }
 
 Entry& Main::_bag_card(Entry& grid, const std::string& id, const std::string& label, int count, bool low) {

@@ -29,7 +29,7 @@ void Main::_show_summary(const Summary& sum) {
     }
     _add_label(body, i18n::tr_fmt("Pelanggan dilayani: %d   (salah: %d, kabur: %d)", st.served_correct, st.wrong, st.walkouts));
     _add_label(body, i18n::tr_fmt("Pendapatan: %s   (termasuk tip %s)", Util::rp(st.earned), Util::rp(st.tips)));
-    _add_label(body, i18n::tr_fmt("Kepuasan: %d%%   Popularitas: %+d", st.satisfaction, st.fame));
+    _add_label(body, i18n::tr_fmt("Kepuasan: %d%%   Popularitas: %+d", st.satisfaction, st.fame_applied));
     const EndOfDayResult& eod = sum.result;
     if (eod.branch_income > 0)
         _add_label(body, i18n::tr_fmt("Penghasilan cabang: +%s", Util::rp(eod.branch_income)), 26, colors::GOOD);

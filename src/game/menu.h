@@ -29,8 +29,10 @@ struct Entry {
     bool centered = false;                // a label centred in its column
     std::string face;                     // a painted button's (or a panel's) colour, "" for the default
     std::string border;                   // a panel's border colour, "" for none (3 pixels)
+    std::string badge;                    // a tile's short mark in its top corner, "" for none
     int min_width = 0, min_height = 0;    // pixels
     int columns = 0;                      // grids: tiles per row
+    bool fill = false;                    // a grid whose tiles share the height its panel has left
     double value = 0, minimum = 0, maximum = 1, step = 0.05;  // sliders
     bool on = false;                      // switches
     std::string description;              // what a screen reader says beyond the text, "" for nothing

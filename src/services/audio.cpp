@@ -71,7 +71,10 @@ Audio::~Audio() {
 void Audio::_open_device() {
     _device = alcOpenDevice(nullptr);
     if (_device) {
-        _context = alcCreateContext(_device, nullptr);
+        // The game plays at most its effect players and the music loop at once (all mono). OpenAL
+        // would otherwise make room for 256 voices, about 8 MB of mixing buffers never used.
+        const ALCint attributes[] = {ALC_MONO_SOURCES, POOL + 1, ALC_STEREO_SOURCES, 1, 0};
+        _context = alcCreateContext(_device, attributes);
         if (!_context) {
             alcCloseDevice(_device);
             _device = nullptr;

@@ -174,8 +174,11 @@ std::map<std::string, std::string> Data::name_map() const {
     std::map<std::string, std::string> names;
     auto add = [&](const Json& lst) {
         for (const Json& e : lst)
-            if (e.is_object() && e.contains("id") && e["id"].is_string())
-                names[e["id"].get<std::string>()] = txt(e.value("name", Json()));
+            if (e.is_object() && e.contains("id") && e["id"].is_string()) {
+                // An entry without a name is left out, so every reader falls back to its id.
+                std::string name = txt(e.value("name", Json()));
+                if (!name.empty()) names[e["id"].get<std::string>()] = std::move(name);
+            }
     };
     add(toppings);
     add(list(menu, "styles"));
@@ -208,7 +211,13 @@ std::string Data::line(const std::string& key) {
         _lines = _load("lines.json", true, &ok);
         _lines_loaded = ok;
     }
-    const Json& lst = list(_lines, key);
+    const std::string gender = text(_state.player, "gender");
+    const Json* found = &list(_lines, key);
+    if (!gender.empty()) {
+        const Json& own = list(_lines, key + "_" + gender);
+        if (!own.empty()) found = &own;
+    }
+    const Json& lst = *found;
     if (lst.empty()) return "";
     std::uniform_int_distribution<size_t> pick(0, lst.size() - 1);
     return txt(lst[pick(_line_rng)]);

@@ -88,6 +88,8 @@ public:
     std::string txt(const Json& v) const;
     // The localised text under key of a catalog record (a name, a desc); fallback when it has none.
     std::string txt_of(const Json& rec, const char* key, const std::string& fallback = "") const;
+    // A random dialogue line under key. Lines that speak to the seller may come in one form per
+    // seller ("wrong_f", "wrong_m"): the chosen seller's form wins, the plain key serves otherwise.
     std::string line(const std::string& key);
     void seed_lines(uint32_t seed) { _line_rng.seed(seed); }
 

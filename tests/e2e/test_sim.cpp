@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 #include "core/json_util.h"
 #include "services/save_manager.h"
 #include "test_support.h"
@@ -81,6 +83,29 @@ TEST(Simulator, DaysZeroMakesASaveAndLoadsItNextTime) {
     bad.start(QStringLiteral(LUMBAROKA_SIM), {"--bot", "nobody"});
     ASSERT_TRUE(bad.waitForFinished(60000));
     EXPECT_NE(bad.exitCode(), 0);
+}
+
+TEST(Simulator, StreetBotsPlayAMonthKeepingTheStreetsRules) {
+    // The perfect street bot walks to the market when stock runs low and serves well: its regulars
+    // become friends. Every bot's run holds the street's rules (the simulator fails otherwise).
+    const SimRun r = sim({"--screen", "world", "--bot", "perfect", "--days", "30", "--seed", "1"});
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    ASSERT_EQ(r.days.size(), 30u);
+    int served = 0, wrong = 0, best_level = 0;
+    for (const Json& d : r.days) {
+        served += int(jsonu::whole(d, "correct", 0));
+        wrong += int(jsonu::whole(d, "wrong", 0));
+        for (const auto& [id, level] : jsonu::record(d, "friend_levels").items()) best_level = std::max(best_level, int(level));
+    }
+    EXPECT_GT(served, 30 * 10) << "more than ten correct dishes a day";
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(best_level, 1) << "some regular became more than an acquaintance";
+    EXPECT_GE(jsonu::whole(r.days.back(), "tier", 0), 2);
+    for (const char* bot : {"sloppy", "idle"}) {
+        const SimRun other = sim({"--screen", "world", "--bot", bot, "--days", "30", "--seed", "2"});
+        EXPECT_EQ(other.exit_code, 0) << bot << ": " << other.errors;
+        EXPECT_EQ(other.days.size(), 30u) << bot;
+    }
 }
 
 TEST(Simulator, OneSeedPlaysTheSameGameTwice) {

@@ -52,6 +52,42 @@ void scroll_into_view(QQuickItem* item) {
     }
 }
 
+// Every visible text under root that carries something: none below min_px (a text that shrinks
+// to fit counts by its smallest size), none cut by an ellipsis or a line limit, none running out
+// of its own box. Returns the faults found, one line each.
+QStringList text_faults(QQuickItem* root, int min_px) {
+    QStringList faults;
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return faults;
+    if (QByteArray(root->metaObject()->className()).startsWith("QQuickText") &&
+        !QByteArray(root->metaObject()->className()).startsWith("QQuickTextInput")) {
+        const QString text = root->property("text").toString();
+        if (!text.trimmed().isEmpty()) {
+            const QFont font = root->property("font").value<QFont>();
+            const bool fits = root->property("fontSizeMode").toInt() != 0;
+            const int smallest = fits ? root->property("minimumPixelSize").toInt() : font.pixelSize();
+            if (smallest < min_px) faults << QString("%1 px: %2").arg(smallest).arg(text);
+            if (root->property("truncated").toBool()) faults << QString("cut: %1").arg(text);
+            if (root->property("paintedHeight").toDouble() > root->height() + 2)
+                faults << QString("taller than its box (%1 > %2): %3")
+                              .arg(root->property("paintedHeight").toDouble()).arg(root->height()).arg(text);
+        }
+    }
+    for (QQuickItem* c : root->childItems()) faults << text_faults(c, min_px);
+    return faults;
+}
+
+// Every visible item under root whose object name is name.
+QList<QQuickItem*> all_named(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> out;
+    if (!root || !root->isVisible()) return out;
+    if (root->objectName() == name) out << root;
+    for (QQuickItem* c : root->childItems()) out << all_named(c, name);
+    return out;
+}
+
+// The item's rectangle in the window's coordinates.
+QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
 // Counts the frames a window draws that no window-system event asked for. Other tests share the
 // display: their windows open over this one and uncover it, the pointer enters and leaves, and
 // each of those rightly draws a frame; a frame after none of them is the game's own.
@@ -98,13 +134,7 @@ class GameWindowTest : public QObject {
     QQuickWindow* window = nullptr;
 
     // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-            window->update();
-            swapped.wait(5000);
-        }
-    }
+    void frames(int n) { ui::draw_frames(window, n); }
     void shot(const QString& name) {
         frames(3);
         ui::save_screenshot(window->grabWindow(), name);
@@ -145,6 +175,26 @@ class GameWindowTest : public QObject {
         return drawn.take();
     }
 
+    // Every good, the money and the way back lie inside the market panel, whole and readable.
+    void market_all_in_view() {
+        auto* panel = window->findChild<QQuickItem*>("pasarPanel");
+        QVERIFY(panel && panel->isVisible());
+        const QRectF box = scene_rect(panel).adjusted(-1, -1, 1, 1);
+        const QList<QQuickItem*> tiles = all_named(panel, "tile_text");
+        QCOMPARE(int(tiles.size()), int(game->_pasar_toppings().size()));
+        for (QQuickItem* t : tiles) {
+            // the text lies inside its own tile, and the tile inside the panel
+            QQuickItem* tile = t->parentItem()->parentItem();
+            QVERIFY2(scene_rect(tile).adjusted(-1, -1, 1, 1).contains(scene_rect(t)), qPrintable(t->property("text").toString()));
+            QVERIFY2(box.contains(scene_rect(tile)), qPrintable(t->property("text").toString()));
+        }
+        QQuickItem* back = find_text(panel, "Balik ke Kompor");
+        QVERIFY(back);
+        QVERIFY(box.contains(scene_rect(back)));
+        const QStringList faults = text_faults(panel, 22);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
 private slots:
     void initTestCase() {
         svc = std::make_unique<Services>();
@@ -169,6 +219,7 @@ private slots:
         QVERIFY(click("Penjual Cewek"));
         QCOMPARE(svc->state.player["gender"], Json("f"));
         QVERIFY(game->prep_overlay.body.find_text("1/6  Pesanan"));
+        QVERIFY(find_text(window->contentItem(), "Lewati"));  // a returning player skips from the first page
         QVERIFY(click("Berikutnya"));
         shot("tutorial_page");
         QVERIFY(click("Lewati"));
@@ -284,6 +335,68 @@ private slots:
         QVERIFY(game->feedback().contains("bintang"));
     }
 
+    // A clock tick changes the HUD's texts, never its items: right after the tick, before any
+    // layout pass, the five labels are the same items, standing apart from left to right.
+    void hud_labels_stay_in_place_across_clock_ticks() {
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        const char* names[] = {"hud_day", "hud_level", "hud_money", "hud_fame", "hud_time"};
+        QList<QQuickItem*> items;
+        for (const char* n : names) {
+            items << window->findChild<QQuickItem*>(n);
+            QVERIFY2(items.back(), n);
+        }
+        for (int tick = 0; tick < 3; ++tick) {
+            const QString clock = items[4]->property("text").toString();
+            for (int i = 0; i < 130 && items[4]->property("text").toString() == clock; ++i) screen->frame(1.0 / 60);
+            QVERIFY(items[4]->property("text").toString() != clock);
+            for (int k = 0; k < 5; ++k) QCOMPARE(window->findChild<QQuickItem*>(names[k]), items[k]);
+            for (int k = 1; k < 5; ++k) QVERIFY(items[k]->x() >= items[k - 1]->x() + items[k - 1]->width());
+        }
+    }
+
+    // Nothing informative on the service screen is cut or smaller than 22 logical pixels, at the
+    // reference size and on a small laptop screen.
+    void service_texts_are_whole_and_readable() {
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        // a long order and a customer whose name is the type's own
+        const Json pekerja = svc->data.customer_type("pekerja");
+        game->_remove_card(*game->cards.back());
+        game->_spawn_customer(pekerja);
+        game->cards.back()->customer()->order->toppings = {"telur", "bakso", "makaroni"};
+        game->cards.back()->customer()->order->spice = 3;
+        game->cards.back()->setup(game->cards.back()->customer());
+        for (QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+            window->resize(size);
+            frames(3);
+            const QStringList faults = text_faults(window->contentItem(), 22);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        }
+        shot("service_1280x720");
+        window->resize(1920, 1080);
+        frames(2);
+    }
+
+    // Wide phones fill the screen: the canvas grows in width (height stays 1080) up to 21:9,
+    // and the picture reaches both edges.
+    void wide_phones_have_no_black_bars() {
+        for (QSize size : {QSize(2340, 1080), QSize(2400, 1080), QSize(2520, 1080)}) {
+            window->resize(size);
+            frames(3);
+            QCOMPARE(window->size(), size);
+            auto* canvas = window->findChild<QQuickItem*>("canvas");
+            QVERIFY(canvas);
+            QCOMPARE(int(canvas->width()), int(std::lround(1080.0 * size.width() / size.height())));
+            const QImage img = window->grabWindow();
+            const QColor bar(0x12, 0x0b, 0x08);
+            for (int x : {2, img.width() - 3}) QVERIFY2(img.pixelColor(x, img.height() / 2) != bar, qPrintable(QString::number(x)));
+            const QStringList faults = text_faults(window->contentItem(), 22);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+            if (size.width() != 2520) ui::save_screenshot(img, QString("service_%1x%2").arg(size.width()).arg(size.height()));
+        }
+        window->resize(1920, 1080);
+        frames(3);
+    }
+
     // While the day runs the window keeps drawing, and the day's clock moves with real time.
     void a_running_day_keeps_the_frames_coming() {
         QVERIFY(screen->running());
@@ -321,21 +434,41 @@ private slots:
     void market_trip() {
         auto* iso = dynamic_cast<IsoStall*>(game->stall.get());
         QVERIFY(iso);
+        svc->state.inventory["sosis"] = 0;  // a topping run out before the trip
+        game->station.refresh_stock();
+        frames(1);
+        QQuickItem* sosis = all_named(window->contentItem(), "topping_sosis").value(0);
+        QVERIFY(sosis);
+        QCOMPARE(sosis->property("badge").toString(), QString("0"));
+        QVERIFY(!sosis->isEnabled());
         iso->walk_to_pasar();
         QVERIFY(game->_away);
         for (int i = 0; i < 60 * 5 && !iso->at_pasar(); ++i) screen->frame(1.0 / 60);
         QVERIFY(iso->at_pasar());
         QVERIFY(game->pasar_shown);
         shot("market");
+        market_all_in_view();
+        if (QTest::currentTestFailed()) return;
         const int before = svc->state.stock("sosis");
         QVERIFY(click("Sosis (", "pasarPanel"));
         QCOMPARE(svc->state.stock("sosis"), before + svc->economy.pack_size());
         QVERIFY(iso->carrying());
-        // The picture's own walk button takes the seller home (the panel's button may need scrolling).
-        auto* view = window->findChild<IsoStallView*>("stallPicture");
-        QVERIFY(view);
-        const QPointF p = view->mapToScene(view->walk_button_rect().center());
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        // the station's button follows the purchase at once, not at the next cooking
+        frames(1);
+        QCOMPARE(sosis->property("badge").toString(), QString::number(svc->state.stock("sosis")));
+        QVERIFY(sosis->isEnabled());
+        // the top tier's fourteen goods fit as well
+        svc->state.tier = 5;
+        game->_show_pasar();
+        frames(2);
+        shot("market_tier5");
+        market_all_in_view();
+        if (QTest::currentTestFailed()) return;
+        svc->state.tier = 1;
+        game->_show_pasar();
+        frames(1);
+        // the panel's own button takes the seller home
+        QVERIFY(click("Balik ke Kompor", "pasarPanel"));
         for (int i = 0; i < 60 * 5 && !iso->at_stove(); ++i) screen->frame(1.0 / 60);
         QVERIFY(!game->_away);
         QVERIFY(!game->pasar_shown);

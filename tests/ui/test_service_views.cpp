@@ -124,6 +124,22 @@ class TestServiceViews : public QObject {
         if (!item) qWarning("no item named %s", qPrintable(name));
         return item;
     }
+    // The card view showing the given card, searched through the visual tree.
+    static QQuickItem* card_view(QQuickItem* in, const CustomerCard* card) {
+        for (QQuickItem* c : in->childItems()) {
+            if (c->property("card").value<QObject*>() == card) return c;
+            if (QQuickItem* deeper = card_view(c, card)) return deeper;
+        }
+        return nullptr;
+    }
+    // The row shows the game's cards as they are now, as the game screen's binding does.
+    void follow_cards() {
+        connect(game.get(), &Main::cards_changed, scene, [this] {
+            QVariantList cards;
+            for (const auto& c : game->cards) cards << QVariant::fromValue<QObject*>(c.get());
+            scene->setProperty("cards", cards);
+        });
+    }
     QPoint centre(const QQuickItem* item) const { return ui::TestWindow::at(item, {item->width() / 2, item->height() / 2}); }
     QPoint wok_point(QPointF unit) const {
         const auto g = wok->geometry();
@@ -295,6 +311,52 @@ private slots:
         QVERIFY(game->cards.front()->can_serve());
         QQuickItem* serve = control("serve_button");
         QVERIFY(serve && serve->isEnabled());
+    }
+
+    // A ready dish marks the card it fits; when the first card leaves, the second slides into its
+    // place and ignores a tap on its serve button for a moment of game time.
+    void ready_dish_marks_its_card_and_a_moved_card_waits_before_serving() {
+        follow_cards();
+        for (auto& c : game->cards) c->customer()->patience = 400;
+        for (auto& c : game->cards) c->setup(c->customer());
+        CustomerCard* first = game->cards[0].get();
+        CustomerCard* second = game->cards[1].get();
+        const Order& o = *second->customer()->order;
+        first->customer()->order->spice = o.spice + 1;  // only the second order fits the dish
+        game->cards[2]->customer()->order->spice = o.spice + 2;
+        Wajan* w = station().free_wajan();
+        QVERIFY(w);
+        w->start(o.toppings, o.spice, 5.0, o.style, o.drink);
+        w->doneness = 0.7;
+        w->lift();
+        win->frames(2);
+
+        QQuickItem* view1 = card_view(scene, first);
+        QQuickItem* view2 = card_view(scene, second);
+        QVERIFY(view1 && view2);
+        for (const char* name : {"fit_highlight", "fit_check"}) {
+            QVERIFY2(find_item(view2, name) && find_item(view2, name)->isVisible(), name);
+            QVERIFY2(find_item(view1, name) && !find_item(view1, name)->isVisible(), name);
+        }
+        QVERIFY(ui::TestWindow::at(find_item(view2, "fit_check"), {0, 0}).y() >= 0);  // the mark lies on screen
+        win->frames(2);
+        QVERIFY(!ui::save_screenshot(win->grab(), "serve_highlight").isEmpty());
+
+        first->update(1000);  // the first customer walks out
+        QCOMPARE(int(game->cards.size()), 2);
+        QQuickItem* moved = card_view(scene, second);
+        QVERIFY(moved);
+        QVERIFY2(moved->property("sliding").toBool(), "the card glides into the freed place");
+        QTest::mouseClick(win->window(), Qt::LeftButton, {}, centre(find_item(moved, "serve_button")));
+        QCOMPARE(int(game->cards.size()), 2);
+        QCOMPARE(game->stats.served_total, 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!moved->property("sliding").toBool(), 10000);
+        for (int i = 0; i < 20; ++i) game->_process(DT);  // a third of a second of game time
+        win->frames(2);
+        QTest::mouseClick(win->window(), Qt::LeftButton, {}, centre(find_item(moved, "serve_button")));
+        QCOMPARE(int(game->cards.size()), 1);
+        QCOMPARE(game->stats.served_correct, 1);
     }
 
     void screenshot_three_customers_a_cooking_wok_and_the_quests() {

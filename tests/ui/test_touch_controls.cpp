@@ -49,8 +49,13 @@ class TestTouchControls : public QObject {
         QVERIFY(win->show());
     }
 
-    // Qt Quick holds touch moves back until the next frame: let one be drawn.
-    void flush() { win->frames(1); }
+    // Qt Quick holds touch moves back until the next frame: wait until one has been drawn,
+    // however long a busy machine takes.
+    void flush() {
+        QSignalSpy swapped(win->window(), &QQuickWindow::frameSwapped);
+        win->window()->update();
+        QVERIFY2(swapped.wait(20000), "no frame drawn within 20 s");
+    }
 
     QPoint at(TouchControls* c, QPointF p) { return ui::TestWindow::at(c, p); }
     QPoint stick_at(double dx, double dy) { return at(stick, centre(STICK_RECT) + QPointF(dx, dy)); }
@@ -62,7 +67,8 @@ class TestTouchControls : public QObject {
             stick->tick(FRAME);
             button->tick(FRAME);
         }
-        win->frames(2);
+        flush();
+        flush();
     }
 
 private slots:
@@ -209,19 +215,22 @@ private slots:
         QVERIFY(!button->tick(FRAME));  // and wants no further frames
         // the same empty action every frame changes nothing either
         for (int i = 0; i < 10; ++i) button->set_action("", "", QColor());
-        win->frames(2);
+        flush();
+        flush();
         QCOMPARE(button->paints(), button_paints);
         // input on the stick repaints it
         QTest::touchEvent(win->window(), ui::touch_screen()).press(0, stick_at(30, 30));
         flush();
-        win->frames(2);
+        flush();
+        flush();
         QVERIFY(stick->paints() > stick_paints);
         QTest::touchEvent(win->window(), ui::touch_screen()).release(0, stick_at(30, 30));
         flush();
         // an action on show animates
         button->set_action("Sajikan", "ui_serve", QColor("#43a047"));
         QVERIFY(button->tick(FRAME));
-        win->frames(2);
+        flush();
+        flush();
         QVERIFY(button->paints() > button_paints);
     }
 
@@ -252,7 +261,8 @@ private slots:
             button->tick(FRAME);
             for (auto* c : more) c->tick(FRAME);
         }
-        win->frames(2);
+        flush();
+        flush();
         const QImage img = win->grab();
         QVERIFY(!win->screenshot("touch_controls").isEmpty());
         // the held knob sits up-right of the stick's centre and is light; the base stays see-through

@@ -99,12 +99,21 @@ bool TestWindow::show() {
     return true;
 }
 
-void TestWindow::frames(int n) {
+void TestWindow::frames(int n) { draw_frames(_window.get(), n); }
+
+bool draw_frames(QQuickWindow* window, int n) {
+    // frameSwapped comes from the render thread. It is counted here, on the test's thread, through
+    // a queued call: a signal spy would be written by the render thread while this thread destroys
+    // it at the end of each wait.
     for (int i = 0; i < n; ++i) {
-        QSignalSpy swapped(_window.get(), &QQuickWindow::frameSwapped);
-        _window->update();
-        if (!swapped.wait(5000)) break;
+        int swapped = 0;
+        QObject guard;  // ends the connection, and drops a swap still queued, when the wait is over
+        QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&swapped] { ++swapped; },
+                         Qt::QueuedConnection);
+        window->update();
+        if (!QTest::qWaitFor([&swapped] { return swapped > 0; }, 5000)) return false;
     }
+    return true;
 }
 
 QImage TestWindow::grab() { return _window->grabWindow(); }

@@ -79,6 +79,10 @@ private:
 // A touch screen for QTest::touchEvent, made once per process.
 QPointingDevice* touch_screen();
 
+// Asks the window for n frames and waits until each is drawn (up to five seconds a frame); false
+// when one never came.
+bool draw_frames(QQuickWindow* window, int n = 1);
+
 }  // namespace ui
 
 // The test's main(): environment first, then the application, then the Qt Test class.

@@ -327,8 +327,14 @@ TEST_F(StationTest, ToppingControlWithoutStockIsDisabledUnlessSelected) {
     station->refresh_stock();
     EXPECT_TRUE(station->controls()[1].enabled);
 
+    // a purchase away from the station tells the view once; a refresh that finds nothing new is silent
+    int told = 0;
+    QObject::connect(station.get(), &CookingStation::changed, [&] { ++told; });
+    station->refresh_stock();
+    EXPECT_EQ(told, 0);
     ASSERT_TRUE(economy->buy_stock("sosis"));
     station->refresh_stock();
+    EXPECT_EQ(told, 1);
     EXPECT_TRUE(station->controls()[2].enabled);
     EXPECT_EQ(station->controls()[2].stock, 5);
     const QVariantMap tile = panel->topping_controls()[2].toMap();

@@ -272,7 +272,7 @@ TEST_F(CardTest, CardTexts) {
     card.setup(c);
     EXPECT_EQ(card.name_text(), "Mahasiswa");
     EXPECT_EQ(card.initial(), "M");
-    EXPECT_EQ(card.type_text(), "Mahasiswa");
+    EXPECT_EQ(card.type_text(), "") << "a customer named after the type shows the name once";
     EXPECT_EQ(card.price_text(), "Rp 15.000");
     EXPECT_EQ(card.accent(), "#1e88e5");
     EXPECT_EQ(card.background(), "#fff8e7");
@@ -299,6 +299,10 @@ TEST_F(CardTest, CardTexts) {
     EXPECT_EQ(card.order_text(), "Seblak + Ceker, Kerupuk  -  Pedas 0");
     EXPECT_EQ(card.icon_size(), 42);
     EXPECT_DOUBLE_EQ(card.size_factor(), 0.85);
+    c->name = "Mahasiswa";  // an anonymous online customer: the type's name stands once, in the head
+    c->tag.clear();
+    card.setup(c);
+    EXPECT_EQ(card.type_text(), "ONLINE");
 }
 
 TEST_F(CardTest, AccentByType) {

@@ -47,7 +47,8 @@ struct Catalog {
         dir.write_json("data/branches.json", Json::array());
         dir.write_json("data/items.json", Json::parse(R"([{"id": "kupon"}])"));
         dir.write_json("data/npcs.json", Json::object());
-        dir.write_json("data/lines.json", Json::parse(R"({"empty": [], "one": [{"id": "Siap!", "en": "Ready!"}]})"));
+        dir.write_json("data/lines.json", Json::parse(R"({"empty": [], "one": [{"id": "Siap!", "en": "Ready!"}],
+            "wrong": ["Salah, Bang!"], "wrong_f": ["Salah, Mbak!"], "hello_m": ["Halo, Mas!"], "bare_f": []})"));
     }
 };
 
@@ -118,6 +119,15 @@ TEST(Data, OrderPriceAndNames) {
     EXPECT_EQ(d.order_price({"telur", "keju"}, "es_teh"), 19000);
     EXPECT_EQ(d.order_price({"telur", "telur"}, ""), 14000) << "a topping listed twice counts twice";
     EXPECT_EQ(d.order_price({"unknown"}, "unknown"), 10000);
+    c.dir.write_json("data/menu.json", Json::parse(R"({"styles": [{"id": "kuah"}, {"id": "nyemek", "name": ""}]})"));
+    {
+        // an entry without a name is not in the map, so the readers' fallbacks to the id fire
+        Data unnamed(c.state, c.dir.path());
+        const auto names = unnamed.name_map();
+        EXPECT_FALSE(names.count("kuah"));
+        EXPECT_FALSE(names.count("nyemek"));
+        EXPECT_EQ(names.at("keju"), "Keju");
+    }
     auto names = d.name_map();
     EXPECT_EQ(names["keju"], "Keju");
     EXPECT_EQ(names["telur"], "drink named like a topping") << "a later id overwrites an earlier one";
@@ -153,6 +163,25 @@ TEST(Data, LinesLoadAtFirstUseAndRetryAfterFailure) {
     EXPECT_EQ(d.line("one"), "Ready!");
     QFile::remove(c.dir.path() + "/data/lines.json");
     EXPECT_EQ(d.line("one"), "Ready!") << "once loaded, kept for the run";
+}
+
+TEST(Data, LinesThatSpeakToTheSellerTakeTheSellersForm) {
+    Catalog c;
+    Data d(c.state, c.dir.path());
+    struct Case { const char* gender; const char* key; const char* line; };
+    const Case cases[] = {
+        {"f", "wrong", "Salah, Mbak!"},
+        {"m", "wrong", "Salah, Bang!"},  // no form for this seller: the plain key
+        {"", "wrong", "Salah, Bang!"},   // no seller chosen yet
+        {"m", "hello", "Halo, Mas!"},    // only the seller's form
+        {"f", "hello", ""},
+        {"f", "bare", ""},               // an empty form does not hide a missing plain key
+        {"f", "one", "Siap!"},
+    };
+    for (const Case& k : cases) {
+        c.state.player["gender"] = k.gender;
+        EXPECT_EQ(d.line(k.key), k.line) << k.key << " for " << k.gender;
+    }
 }
 
 TEST(Data, IconsByIdAreRememberedIncludingNone) {

@@ -137,8 +137,12 @@ TEST_F(DayFixture, FameNeverBelowZeroWhileTheDaysFameGoesNegative) {
     for (int i = 0; i < 3; ++i) arrive().update(1000);  // three walk-outs, 2 fame each
     EXPECT_EQ(svc->state.fame, 0);
     EXPECT_EQ(game->stats.fame, -6);
+    EXPECT_EQ(game->stats.fame_applied, -3) << "only 3 fame could be lost";
     serve(arrive(), false);  // a wrong dish for a type without fame_penalty costs nothing
     EXPECT_EQ(game->stats.fame, -6);
+    // the summary shows what happened to fame, not the sum that ran below 0
+    game->_end_day();
+    EXPECT_NE(game->summary_overlay.body.find_text("Popularitas: -3"), nullptr);
 }
 
 TEST_F(DayFixture, ArrivalRateWithPromotionOnAViralDay) {
@@ -259,6 +263,97 @@ TEST_F(DayFixture, StaffServeInTheSameFrameEvenWithTheSellerAway) {
     w2->lift();
     game->_process(DT);  // nobody waits: the dish stays
     EXPECT_TRUE(game->station.has_dish());
+}
+
+// Which cards a ready dish fits, decided by the day cycle and kept up as dishes come and go.
+TEST_F(DayFixture, CardsShowWhetherTheReadyDishFitsTheirOrder) {
+    struct Case {
+        const char* name;
+        int dish_spice;  // -1: no dish cooked
+        bool first_fits, second_fits;
+    };
+    const Case cases[] = {
+        {"no ready dish", -1, false, false},
+        {"fits the second order", 2, false, true},
+        {"fits no order", 4, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        start();
+        game->_start_day();
+        game->spawn_timer = 100;
+        CustomerCard& first = arrive();
+        CustomerCard& second = arrive();
+        first.customer()->order->spice = 1;  // two orders that differ only in the spice
+        *second.customer()->order = *first.customer()->order;
+        second.customer()->order->spice = 2;
+        if (k.dish_spice >= 0) {
+            const Order& o = *second.customer()->order;
+            Wajan* w = game->station.free_wajan();
+            ASSERT_NE(w, nullptr);
+            w->start(o.toppings, k.dish_spice, 5.0, o.style, o.drink);
+            w->doneness = 0.7;
+            w->lift();
+        }
+        EXPECT_EQ(first.fits_ready_dish(), k.first_fits);
+        EXPECT_EQ(second.fits_ready_dish(), k.second_fits);
+        // a customer arriving while the dish waits is told at once
+        CustomerCard& third = arrive();
+        *third.customer()->order = *second.customer()->order;
+        third.setup(third.customer());
+        game->_process(DT);
+        EXPECT_EQ(third.fits_ready_dish(), k.second_fits);
+    }
+
+    // Taking the dish clears the mark on every card; a changed order drops a fit it no longer has.
+    start();
+    game->_start_day();
+    game->spawn_timer = 100;
+    CustomerCard& a = arrive();
+    CustomerCard& b = arrive();
+    *b.customer()->order = *a.customer()->order;  // both would take this dish
+    cook_for(a, true);
+    EXPECT_TRUE(a.fits_ready_dish());
+    EXPECT_TRUE(b.fits_ready_dish());
+    a.press_serve();
+    ASSERT_EQ(game->cards.size(), 1u);
+    EXPECT_FALSE(b.fits_ready_dish()) << "the dish is gone";
+    cook_for(b, true);
+    ASSERT_TRUE(b.fits_ready_dish());
+    b.customer()->max_spice = 3;
+    b.change_order();
+    EXPECT_FALSE(b.fits_ready_dish()) << "the order now asks another spice";
+}
+
+// When a card leaves, the ones to its right slide left and ignore a serve tap for a moment of game
+// time, so a tap aimed at the card that left does not serve its neighbour.
+TEST_F(DayFixture, ACardThatJustMovedIgnoresAServeTapForAMoment) {
+    game->_start_day();
+    game->spawn_timer = 100;
+    CustomerCard& first = arrive();
+    CustomerCard& second = arrive();
+    CustomerCard& third = arrive();
+    for (CustomerCard* c : {&first, &second, &third}) c->customer()->patience = 100;
+    for (CustomerCard* c : {&first, &second, &third}) c->setup(c->customer());
+    game->_remove_card(third);  // the last card leaves: nobody moves
+    EXPECT_FALSE(first.settling());
+    EXPECT_FALSE(second.settling());
+
+    first.update(1000);  // walks out
+    ASSERT_EQ(game->cards.size(), 1u);
+    EXPECT_TRUE(second.settling());
+    EXPECT_EQ(second.slid_slots(), 1);
+    cook_for(second, true);
+    second.press_serve();
+    EXPECT_EQ(game->cards.size(), 1u) << "a tap right after the move";
+    run(CustomerCard::TAP_GUARD - 0.05);
+    second.press_serve();
+    EXPECT_EQ(game->cards.size(), 1u) << "a tap just inside the guard";
+    run(0.1);
+    EXPECT_FALSE(second.settling());
+    second.press_serve();
+    EXPECT_TRUE(game->cards.empty()) << "served once the guard is over";
+    EXPECT_EQ(game->stats.served_correct, 1);
 }
 
 TEST_F(DayFixture, NewGameKeepsTheSettings) {

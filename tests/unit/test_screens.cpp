@@ -50,9 +50,8 @@ TEST_F(ScreenFixture, FirstStartGoesSellerChoiceTutorialHub) {
     choose_seller();
     EXPECT_EQ(svc->state.player["gender"], "f");
     EXPECT_NE(hub().find_text("1/6  Pesanan"), nullptr);
-    EXPECT_EQ(hub().find_text("Lewati"), nullptr) << "the first page has no skip";
-    ASSERT_TRUE(press("Berikutnya"));
-    ASSERT_TRUE(press("Lewati"));
+    EXPECT_EQ(hub().find_text("Sebelumnya"), nullptr);
+    ASSERT_TRUE(press("Lewati")) << "a returning player skips from the first page";
     EXPECT_TRUE(svc->state.settings["tutorial_done"].get<bool>()) << "skipping counts as finishing";
     EXPECT_NE(hub().find_text("Buka Seblak!"), nullptr);
     EXPECT_TRUE(game->_at_prep_home);

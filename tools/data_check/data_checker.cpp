@@ -665,10 +665,19 @@ private:
         for (auto it = l.begin(); it != l.end(); ++it) {
             const std::string key = it.key();
             s.entry(clean(key));
-            if (key.rfind("bubble_", 0) == 0 && key != "bubble_default" && !_customer_ids.count(key.substr(7)))
-                s.report("-", "\"" + clean(key.substr(7)) + "\" is not a customer type");
-            else if (key.rfind("bubble_", 0) != 0 && !LINE_KEYS.count(key))
-                s.report("-", "unknown key (the game never shows it)");
+            if (key.rfind("bubble_", 0) == 0 && key != "bubble_default") {
+                // a bubble key may end in the seller's form: "bubble_ojol_f", "bubble_ibu_ibu_m"
+                std::string type = key.substr(7);
+                const bool seller_form = type.size() > 2 && (type.ends_with("_f") || type.ends_with("_m"));
+                if (!_customer_ids.count(type) && seller_form) type.resize(type.size() - 2);
+                if (!_customer_ids.count(type) && type != "default")
+                    s.report("-", "\"" + clean(type) + "\" is not a customer type");
+            } else if (!LINE_KEYS.count(key)) {
+                // a line key may end in the seller's form too: "wrong_f", "wrong_m"
+                const bool seller_form = key.size() > 2 && (key.ends_with("_f") || key.ends_with("_m"));
+                if (!(seller_form && LINE_KEYS.count(key.substr(0, key.size() - 2))))
+                    s.report("-", "unknown key (the game never shows it)");
+            }
             const Json& v = it.value();
             if (!v.is_array()) {
                 s.report("-", "must be a list of lines");

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "services/services.h"
+#include "world_bot.h"
 
-std::unique_ptr<Bot> Bot::make(const std::string& name, uint64_t seed) {
+std::unique_ptr<Bot> Bot::make(const std::string& name, uint64_t seed, bool world) {
+    if (world) {
+        if (name == "perfect" || name == "sloppy" || name == "idle")
+            return std::make_unique<WorldBot>(seed, name == "sloppy", name == "idle");
+        return nullptr;
+    }
     if (name == "perfect") return std::make_unique<PerfectBot>(seed);
     if (name == "sloppy") return std::make_unique<SloppyBot>(seed);
     if (name == "idle") return std::make_unique<IdleBot>();

@@ -18,7 +18,8 @@
 
 class Bot {
 public:
-    static std::unique_ptr<Bot> make(const std::string& name, uint64_t seed);  // null for an unknown name
+    // null for an unknown name; world: a bot for the street screen (WorldBot)
+    static std::unique_ptr<Bot> make(const std::string& name, uint64_t seed, bool world = false);
     virtual ~Bot() = default;
 
     // One frame of service, before the controller's own frame.

@@ -5,10 +5,13 @@
 // day not rising by exactly one; more than one level in a day; a move of more than one tier;
 // served not equal to correct + wrong; satisfaction outside 0..100; an owned id twice or not in
 // the catalog; a save that fails, or an end-of-day save that does not load back equal; or the
-// controller throwing.
+// controller throwing. On the street screen (--screen world) it also holds the street's rules: a
+// regular's friendship grows only in a frame where that regular got a correct three-star dish, no
+// customer figure is left registered after a day's end, and the seller never ends a step inside
+// an obstacle.
 //
-//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--data DIR]
-//                 [--history-csv FILE]
+//   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--screen classic|world] [--user-dir DIR]
+//                [--data DIR] [--history-csv FILE]
 //   --days 0 only starts: loads the save, or makes and saves a new game, then exits.
 //   --seed S makes the run repeatable: the day's draws, the dialogue lines and the quest sets all
 //   come from it, so two runs with one seed print the same lines.
@@ -23,11 +26,13 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 
 #include "bots.h"
 #include "game/day_history.h"
+#include "game/world_main.h"
 #include "services/services.h"
 
 namespace {
@@ -69,6 +74,27 @@ std::string broken_state_rule(const GameState& s, const Data& data) {
     return "";
 }
 
+// The street's rules after one frame; well_served: regulars who got a correct three-star dish in
+// it; read_book: the friendship book may have changed.
+std::string broken_street_rule(const WorldMain& game, std::map<std::string, int>& friendship,
+                               const std::set<std::string>& well_served, bool read_book) {
+    const Vec3d p = game.world->player.position;
+    constexpr double e = 1e-6;
+    for (const Obstacle& o : game.world->scene().obstacles)
+        if (p.x > o.x + e && p.x < o.x + o.w - e && p.z > o.z + e && p.z < o.z + o.d - e)
+            return "the seller stands inside the obstacle " + o.what;
+    const Json& npcs = game.svc.state.npcs;
+    if (!read_book || !npcs.is_object()) return "";
+    for (auto it = npcs.begin(); it != npcs.end(); ++it) {
+        const int f = game.book.friendship(it.key());
+        int& before = friendship[it.key()];
+        if (f > before && !well_served.count(it.key()))
+            return "the friendship of " + it.key() + " grew without a good serve";
+        before = f;
+    }
+    return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +107,7 @@ int main(int argc, char** argv) {
     int days = 10;
     uint64_t seed = 1;
     std::string bot_name = "perfect";
+    std::string screen = "classic";
     QString catalog_dir;
     std::string history_csv;
     for (int i = 1; i < argc; ++i) {
@@ -89,18 +116,21 @@ int main(int argc, char** argv) {
         if (a == "--days" && has_value) days = std::max(0, std::atoi(argv[++i]));
         else if (a == "--seed" && has_value) seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--bot" && has_value) bot_name = argv[++i];
+        else if (a == "--screen" && has_value) screen = argv[++i];
         else if (a == "--user-dir" && has_value) qputenv("LUMBAROKA_USER_DIR", argv[++i]);
         else if (a == "--data" && has_value) catalog_dir = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--history-csv" && has_value) history_csv = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--user-dir DIR] [--data DIR] "
-                         "[--history-csv FILE]\n",
+                         "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--screen classic|world] "
+                         "[--user-dir DIR] [--data DIR] [--history-csv FILE]\n",
                          argv[0]);
             return 2;
         }
     }
-    std::unique_ptr<Bot> bot = Bot::make(bot_name, seed);
+    if (screen != "classic" && screen != "world") return fail("unknown screen " + screen);
+    const bool street = screen == "world";
+    std::unique_ptr<Bot> bot = Bot::make(bot_name, seed, street);
     if (!bot) return fail("unknown bot " + bot_name);
     if (seed == 0) seed = 1;  // 0 would mean "from entropy" to the controller
 
@@ -119,7 +149,20 @@ int main(int argc, char** argv) {
         int64_t bonuses = 0;
         svc.events.quest_completed.subscribe([&](Json& q) { bonuses += jsonu::whole(q, "bonus_money", 0); });
 
-        Main game(svc);
+        std::unique_ptr<Main> screen_game =
+            street ? std::make_unique<WorldMain>(svc, nullptr, seed) : std::make_unique<Main>(svc);
+        Main& game = *screen_game;
+        WorldMain* world_game = street ? static_cast<WorldMain*>(screen_game.get()) : nullptr;
+        std::set<std::string> well_served;  // regulars served correctly with three stars this frame
+        std::map<std::string, int> friendship;
+        bool book_touched = false;  // a serve or a walk-out this frame: the friendship book may have changed
+        if (world_game) {
+            svc.events.order_served.subscribe([&](ServeResult& r) {
+                book_touched = true;
+                if (!r.npc_id.empty() && r.correct && r.stars >= 3) well_served.insert(r.npc_id);
+            });
+            svc.events.customer_left.subscribe([&](Customer&) { book_touched = true; });
+        }
         game.start(seed);
         if (!save_error.empty()) return fail(save_error);
         if (jsonu::text(svc.state.player, "gender").empty()) svc.state.player["gender"] = "f";
@@ -139,8 +182,18 @@ int main(int argc, char** argv) {
                 bot->play_frame(game);
                 game._process(dt);
                 if (std::string why = broken_frame_rule(s); !why.empty()) return fail(why);
+                if (world_game) {
+                    // The book is read after every frame with a serve or a walk-out, and once a second besides.
+                    const bool full = book_touched || guard % 60 == 0;
+                    if (std::string why = broken_street_rule(*world_game, friendship, well_served, full); !why.empty())
+                        return fail(why);
+                    well_served.clear();
+                    book_touched = false;
+                }
             }
             if (game.phase == Main::Phase::SERVICE) return fail("the day never ended");
+            if (world_game && !world_game->world->customer_keys().empty())
+                return fail("customer figures are still registered after the day's end");
             if (!save_error.empty()) return fail(save_error);
             if (std::string why = broken_state_rule(s, svc.data); !why.empty()) return fail(why);
 
@@ -183,6 +236,14 @@ int main(int argc, char** argv) {
                          {"wrong", st.wrong},             {"walkouts", st.walkouts},
                          {"earned", st.earned},           {"satisfaction", st.satisfaction},
                          {"quests_completed", game.summary.completed.size()}};
+            if (world_game) {
+                // How far each regular has come: the friendship book as saved.
+                Json friends = Json::object();
+                if (s.npcs.is_object())
+                    for (auto it = s.npcs.begin(); it != s.npcs.end(); ++it)
+                        friends[it.key()] = world_game->book.level(it.key());
+                line["friend_levels"] = friends;
+            }
             std::printf("%s\n", line.dump().c_str());
             std::fflush(stdout);
             game._on_summary_next();

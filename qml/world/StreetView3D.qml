@@ -1,0 +1,298 @@
+// The 3D street: the scene the StreetScene hands over, under the isometric camera, with the
+// labels over the figures drawn on top in 2D at the points the scene maps them to.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick3D
+import Lumbaroka
+
+Item {
+    id: root
+
+    required property StreetScene street
+    property string family: "Nunito"
+
+    View3D {
+        id: view
+
+        anchors.fill: parent
+        camera: cam
+
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Color
+            clearColor: root.street.background
+        }
+
+        OrthographicCamera {
+            id: cam
+
+            position: root.street.camera_position
+            rotation: root.street.camera_rotation
+            clipNear: 0.5
+            clipFar: 120
+            horizontalMagnification: verticalMagnification
+            verticalMagnification: view.height / (root.street ? root.street.camera_size : 11)
+        }
+
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-52, -35, 0)
+            color: "#ffe3b8"
+            brightness: root.street.sun_brightness
+            ambientColor: Qt.rgba(0.85 * root.street.ambient_brightness, 0.82 * root.street.ambient_brightness,
+                                  0.8 * root.street.ambient_brightness, 1)
+            castsShadow: root.street.shadows
+            // the street is in metres: Quick 3D's defaults are for centimetres
+            shadowMapQuality: Light.ShadowMapQualityMedium
+            shadowMapFar: 80
+            shadowFactor: 60
+            shadowBias: 0.02
+        }
+
+        Repeater3D {
+            model: root.street.lights
+
+            delegate: PointLight {
+                required property var modelData
+
+                position: modelData.pos
+                color: modelData.colour
+                brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
+                constantFade: 1
+                linearFade: 0
+                quadraticFade: 1 / (modelData.range * modelData.range)
+            }
+        }
+
+        DefaultMaterial {
+            id: painted
+
+            vertexColorsEnabled: true
+            diffuseColor: "white"
+            specularAmount: 0
+        }
+
+        DefaultMaterial {
+            id: glowing
+
+            vertexColorsEnabled: true
+            lighting: DefaultMaterial.NoLighting
+            diffuseColor: "white"
+        }
+
+        Model {
+            geometry: root.street.ground
+            materials: [painted]
+            receivesShadows: true
+            castsShadows: false
+        }
+
+        Model {
+            geometry: root.street.scenery
+            materials: [painted]
+            receivesShadows: true
+            castsShadows: true
+            visible: !root.street.naive
+        }
+
+        Model {
+            geometry: root.street.glowing
+            materials: [glowing]
+            castsShadows: false
+        }
+
+        Model {
+            geometry: root.street.clear
+            castsShadows: false
+            materials: DefaultMaterial {
+                vertexColorsEnabled: true
+                diffuseColor: "white"
+                opacity: 0.99
+                specularAmount: 0
+            }
+        }
+
+        Model {
+            geometry: root.street.carousel
+            materials: [painted]
+            position: root.street.carousel_at
+            eulerRotation.y: root.street.carousel_angle
+            receivesShadows: true
+        }
+
+        Repeater3D {
+            model: root.street.parts
+
+            delegate: Model {
+                required property MeshGeometry modelData
+
+                geometry: modelData
+                materials: [painted]
+                receivesShadows: true
+                castsShadows: true
+            }
+        }
+
+        Repeater3D {
+            model: root.street.figure_parts
+
+            delegate: Model {
+                required property MeshGeometry modelData
+
+                geometry: modelData
+                materials: [painted]
+                receivesShadows: true
+                castsShadows: true
+            }
+        }
+
+        Model {
+            geometry: root.street.figures
+            materials: [painted]
+            receivesShadows: true
+            castsShadows: true
+        }
+
+        Model {
+            source: "#Sphere"
+            instancing: root.street.bulbs
+            materials: [glowing]
+            castsShadows: false
+            receivesShadows: false
+        }
+
+        // Instanced models stay out of the shadow pass: in this Quick 3D their bounds spoil the
+        // fit of the sun's shadow map and no shadow is drawn at all.
+        // a finished dish glows in its wok
+        Repeater3D {
+            model: root.street.woks
+
+            delegate: Model {
+                required property var modelData
+
+                source: "#Cylinder"
+                castsShadows: false
+                visible: modelData.glow
+                position: Qt.vector3d(modelData.pos.x, modelData.pos.y + 0.07, modelData.pos.z)
+                scale: Qt.vector3d(0.0042, 0.0003, 0.0042)
+                materials: DefaultMaterial {
+                    lighting: DefaultMaterial.NoLighting
+                    diffuseColor: "#ffb300"
+                    opacity: 0.85
+                }
+            }
+        }
+
+        // texts in the scene: the signs over the stalls face the camera, a board's text faces the street
+        Repeater3D {
+            model: root.street.signs
+
+            delegate: Node {
+                id: sign
+
+                required property var modelData
+
+                position: modelData.pos
+                eulerRotation: modelData.flat ? Qt.vector3d(-90, 0, 0)
+                                              : modelData.board ? Qt.vector3d(0, 0, 0) : root.street.camera_euler
+                scale: Qt.vector3d(modelData.scale, modelData.scale, modelData.scale)
+
+                Text {
+                    x: -width / 2
+                    y: -height / 2
+                    text: sign.modelData.text
+                    color: sign.modelData.colour
+                    font.family: root.family
+                    font.weight: Font.ExtraBold
+                    font.pixelSize: sign.modelData.px
+                    style: sign.modelData.outline > 0 ? Text.Outline : Text.Normal
+                    styleColor: sign.modelData.outline_colour
+                }
+            }
+        }
+
+        Node {
+            visible: root.street.viral
+            position: Qt.vector3d(0, 3.9, -1.8)
+            eulerRotation: root.street.camera_euler
+            scale: Qt.vector3d(0.006, 0.006, 0.006)
+
+            Text {
+                x: -width / 2
+                y: -height / 2
+                text: "VIRAL!"
+                opacity: root.street.viral_opacity
+                color: "#ff4081"
+                font.family: root.family
+                font.weight: Font.ExtraBold
+                font.pixelSize: 90
+                style: Text.Outline
+                styleColor: "#ffffff"
+            }
+        }
+
+        Node {
+            visible: root.street.closed
+            position: Qt.vector3d(0, 2.9, -1.0)
+            eulerRotation: root.street.camera_euler
+            scale: Qt.vector3d(0.006, 0.006, 0.006)
+
+            Text {
+                x: -width / 2
+                y: -height / 2
+                text: qsTr("TUTUP")
+                color: "#ff5252"
+                font.family: root.family
+                font.weight: Font.ExtraBold
+                font.pixelSize: 110
+                style: Text.Outline
+                styleColor: "#000000"
+            }
+        }
+
+        // the serving marker: a cone over the customer and a ring at their feet
+        Model {
+            visible: root.street.marker_visible
+            source: "#Cone"
+            castsShadows: false
+            position: root.street.marker_cone
+            eulerRotation: Qt.vector3d(180, root.street.marker_yaw, 0)
+            scale: Qt.vector3d(0.003, 0.004, 0.003)
+            materials: DefaultMaterial {
+                lighting: DefaultMaterial.NoLighting
+                diffuseColor: root.street.marker_colour
+            }
+        }
+
+        Model {
+            visible: root.street.marker_visible
+            source: "#Cylinder"
+            castsShadows: false
+            position: root.street.marker_ring
+            scale: Qt.vector3d(0.011, 0.0002, 0.011)
+            materials: DefaultMaterial {
+                lighting: DefaultMaterial.NoLighting
+                diffuseColor: root.street.marker_colour
+                opacity: 0.45
+            }
+        }
+    }
+
+    // names, bubbles, patience bars and popups, on top of the scene
+    Item {
+        anchors.fill: view
+
+        Repeater {
+            model: root.street.labels
+
+            delegate: StreetLabel {
+                required property vector3d at
+
+                family: root.family
+                spot: {
+                    root.street.frame;
+                    return view.mapFrom3DScene(at);
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// StreetLabels: the texts and bars that float over the 3D street, as a list the 2D overlay draws.
+//
+// Every frame the street view gathers what should stand over the figures — names, speech
+// bubbles, patience bars, the rising popups after a serve — each with the point in the scene it
+// hangs from. The overlay places each row at View3D.mapFrom3DScene of that point, so labels stay
+// readable on top of the scene instead of being hidden behind a roof. Rows keep their order from
+// frame to frame; when only the values change the model reports a change of data, not a reset,
+// so the overlay's delegates live on.
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QVector3D>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+class StreetLabels : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the street view")
+
+public:
+    enum class Kind { name, bubble, bar, popup };
+    struct Label {
+        Kind kind = Kind::name;
+        QString text;
+        QVector3D at;  // the scene point it hangs from
+        QColor colour;
+        double ratio = 1;    // a bar's fill, 0..1
+        double opacity = 1;
+        bool operator==(const Label&) const = default;
+    };
+    enum Role { KindRole = Qt::UserRole + 1, LabelRole, AtRole, TintRole, FillRole, AlphaRole };
+
+    explicit StreetLabels(QObject* parent = nullptr);
+
+    // The labels of this frame, in a stable order.
+    void set_labels(std::vector<Label> labels);
+    const std::vector<Label>& labels() const { return _labels; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::vector<Label> _labels;
+};

@@ -1,0 +1,203 @@
+#pragma once
+// StreetScene: the 3D street's side of the window — what the Quick 3D view of the street binds to.
+//
+// It reads a StreetWorld (the model: where everything stands, the camera's numbers, the light by
+// weather) and turns it into what a software renderer draws quickly: the static scenery of the
+// map in view merged into three meshes (opaque, glowing, translucent) with vertex colours, the
+// carousel's top as one more mesh that only turns, the bulbs as one instanced sphere, every
+// figure posed from its Actor and merged into a single mesh each frame, and the labels over the
+// figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
+// camera, the light and every pose are the model's numbers.
+//
+// With LUMBAROKA_NAIVE_3D=1 the scenery is handed over unmerged instead — one geometry per
+// prop or shape, each its own Model in the view — so the benchmark can compare both in one run.
+//
+// sync() reads the model once; the view calls it every frame the game runs.
+
+#include <QColor>
+#include <QObject>
+#include <QQuaternion>
+#include <QVariantList>
+#include <QVector3D>
+#include <QtQml/qqmlregistration.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bulb_instancing.h"
+#include "game/stall_picture.h"
+#include "game/world/mesh.h"
+#include "game/world/model_library.h"
+#include "game/world/shape_figure.h"
+#include "mesh_geometry.h"
+#include "street_labels.h"
+
+class Actor;
+class StreetWorld;
+
+class StreetScene : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // the model; a stall picture that is not the street leaves the scene empty
+    Q_PROPERTY(StallPicture* stall READ stall WRITE set_stall NOTIFY world_changed)
+    Q_PROPERTY(bool naive READ naive CONSTANT)
+    Q_PROPERTY(int frame READ frame NOTIFY synced)  // counts syncs; overlay bindings read it
+    // camera
+    Q_PROPERTY(QVector3D camera_position READ camera_position NOTIFY synced)
+    Q_PROPERTY(QQuaternion camera_rotation READ camera_rotation NOTIFY synced)
+    Q_PROPERTY(QVector3D camera_euler READ camera_euler NOTIFY synced)  // degrees, for signs facing it
+    Q_PROPERTY(double camera_size READ camera_size CONSTANT)
+    // light
+    Q_PROPERTY(QColor background READ background NOTIFY light_changed)
+    Q_PROPERTY(double sun_brightness READ sun_brightness NOTIFY light_changed)
+    Q_PROPERTY(double ambient_brightness READ ambient_brightness NOTIFY light_changed)
+    Q_PROPERTY(bool raining READ raining NOTIFY light_changed)
+    Q_PROPERTY(bool blackout READ blackout NOTIFY light_changed)
+    Q_PROPERTY(bool shadows READ shadows WRITE set_shadows NOTIFY shadows_changed)
+    // the map in view
+    Q_PROPERTY(QString map READ map NOTIFY scenery_changed)
+    Q_PROPERTY(MeshGeometry* ground READ ground CONSTANT)  // flat on the ground: receives shadows, casts none
+    Q_PROPERTY(MeshGeometry* scenery READ scenery CONSTANT)
+    Q_PROPERTY(MeshGeometry* glowing READ glowing CONSTANT)
+    Q_PROPERTY(MeshGeometry* clear READ clear CONSTANT)
+    Q_PROPERTY(MeshGeometry* carousel READ carousel CONSTANT)
+    Q_PROPERTY(QVector3D carousel_at READ carousel_at NOTIFY scenery_changed)
+    Q_PROPERTY(double carousel_angle READ carousel_angle NOTIFY synced)  // degrees
+    Q_PROPERTY(MeshGeometry* figures READ figures CONSTANT)
+    Q_PROPERTY(BulbInstancing* bulbs READ bulbs CONSTANT)
+    Q_PROPERTY(QVariantList parts READ parts NOTIFY scenery_changed)  // the naive path's geometries
+    Q_PROPERTY(QVariantList figure_parts READ figure_parts NOTIFY figure_parts_changed)  // naive: one per limb
+    Q_PROPERTY(QVariantList signs READ signs NOTIFY scenery_changed)
+    Q_PROPERTY(QVariantList lights READ lights NOTIFY scenery_changed)
+    Q_PROPERTY(QVariantList woks READ woks NOTIFY woks_changed)
+    Q_PROPERTY(QVariantList emitters READ emitters NOTIFY scenery_changed)
+    Q_PROPERTY(bool viral READ viral NOTIFY synced)
+    Q_PROPERTY(double viral_opacity READ viral_opacity NOTIFY synced)
+    Q_PROPERTY(bool closed READ closed NOTIFY synced)
+    // the serving marker
+    Q_PROPERTY(bool marker_visible READ marker_visible NOTIFY synced)
+    Q_PROPERTY(QVector3D marker_cone READ marker_cone NOTIFY synced)
+    Q_PROPERTY(QVector3D marker_ring READ marker_ring NOTIFY synced)
+    Q_PROPERTY(double marker_yaw READ marker_yaw NOTIFY synced)  // degrees
+    Q_PROPERTY(QColor marker_colour READ marker_colour NOTIFY synced)
+    Q_PROPERTY(StreetLabels* labels READ labels CONSTANT)
+
+public:
+    explicit StreetScene(QObject* parent = nullptr);
+    ~StreetScene() override;
+
+    StallPicture* stall() const { return _stall; }
+    void set_stall(StallPicture* s);
+    // The same, for a test or a tool holding the street itself.
+    void set_world(StreetWorld* w);
+    bool naive() const { return _naive; }
+    int frame() const { return _frame; }
+
+    QVector3D camera_position() const { return _cam_pos; }
+    QQuaternion camera_rotation() const { return _cam_rot; }
+    QVector3D camera_euler() const { return _cam_rot.toEulerAngles(); }
+    double camera_size() const;
+
+    QColor background() const { return _background; }
+    double sun_brightness() const { return _sun; }
+    double ambient_brightness() const { return _ambient; }
+    bool raining() const { return _raining; }
+    bool blackout() const { return _blackout; }
+    bool shadows() const { return _shadows; }
+    void set_shadows(bool on);
+
+    QString map() const { return _pasar ? QStringLiteral("pasar") : QStringLiteral("gang"); }
+    MeshGeometry* ground() const { return _ground.get(); }
+    MeshGeometry* scenery() const { return _scenery.get(); }
+    MeshGeometry* glowing() const { return _glowing.get(); }
+    MeshGeometry* clear() const { return _clear.get(); }
+    MeshGeometry* carousel() const { return _carousel.get(); }
+    QVector3D carousel_at() const { return _carousel_at; }
+    double carousel_angle() const { return _carousel_angle; }
+    MeshGeometry* figures() const { return _figures.get(); }
+    BulbInstancing* bulbs() const { return _bulbs.get(); }
+    QVariantList parts() const;
+    QVariantList figure_parts() const;
+    QVariantList signs() const { return _signs; }
+    QVariantList lights() const { return _lights; }
+    QVariantList woks() const { return _woks; }
+    QVariantList emitters() const { return _emitters; }
+    bool viral() const { return _viral; }
+    double viral_opacity() const { return _viral_opacity; }
+    bool closed() const { return _closed; }
+
+    bool marker_visible() const { return _marker_visible; }
+    QVector3D marker_cone() const { return _marker_cone; }
+    QVector3D marker_ring() const { return _marker_ring; }
+    double marker_yaw() const { return _marker_yaw; }
+    QColor marker_colour() const { return _marker_colour; }
+    StreetLabels* labels() const { return _labels.get(); }
+
+    // Reads the model: rebuilds the scenery after a new build or a map change, poses the figures,
+    // moves the camera, gathers the labels.
+    Q_INVOKABLE void sync();
+
+    // counts, for tests and the benchmark
+    int figure_count() const { return _figure_count; }
+    int scenery_vertices() const;
+
+    // The shape figure's look for an actor: its clothes from the actor, a skin tone and build
+    // that vary from person to person but stay the same for one actor, an apron for staff.
+    static ShapeFigure::Look figure_look(const Actor& a, bool staff);
+
+signals:
+    void world_changed();
+    void synced();
+    void light_changed();
+    void shadows_changed();
+    void scenery_changed();
+    void woks_changed();
+    void figure_parts_changed();
+
+private:
+    void _rebuild_scenery();
+    void _pose_figures();
+    void _gather_labels();
+    void _read_light();
+    void _read_woks();
+
+    StallPicture* _stall = nullptr;
+    StreetWorld* _world = nullptr;
+    bool _naive = false;
+    int _frame = 0;
+    int _built_revision = -1;
+    bool _pasar = false;
+
+    QVector3D _cam_pos;
+    QQuaternion _cam_rot;
+    QColor _background;
+    double _sun = 0, _ambient = 0;
+    bool _raining = false, _blackout = false, _shadows = true;
+
+    ModelLibrary _library;
+    std::unique_ptr<MeshGeometry> _ground, _scenery, _glowing, _clear, _carousel, _figures;
+    std::unique_ptr<BulbInstancing> _bulbs;
+    std::vector<std::unique_ptr<MeshGeometry>> _parts, _figure_parts;
+    QVector3D _carousel_at;
+    double _carousel_angle = 0;
+    QVariantList _signs, _lights, _woks, _emitters;
+    bool _viral = false, _closed = false;
+    double _viral_opacity = 1;
+
+    bool _marker_visible = false;
+    QVector3D _marker_cone, _marker_ring;
+    double _marker_yaw = 0;
+    QColor _marker_colour;
+
+    // the figures: one shape figure per actor, kept by the actor's serial while it is in view
+    struct Figure {
+        std::unique_ptr<ShapeFigure> shape;
+        int seen = 0;  // the frame it was last posed in
+    };
+    std::map<int, Figure> _shape_cache;
+    Mesh _posed;  // reused every frame
+    Mesh _bowl, _bag;
+    int _figure_count = 0;
+    std::unique_ptr<StreetLabels> _labels;
+};

@@ -1,0 +1,137 @@
+// The 3D street on a real display: the street at every tier in the alley and at the market,
+// drawn by the view from a StreetWorld driven here frame by frame, with figures, labels and the
+// woks' glow; a screenshot of each, and checks that the picture is the street and not an empty
+// or white view.
+#include <QQuickItem>
+
+#include <cmath>
+#include <memory>
+
+#include "game/world/street_world.h"
+#include "services/services.h"
+#include "street_scene.h"
+#include "ui_support.h"
+
+namespace {
+
+constexpr double DT = 1.0 / 30.0;
+
+// Share of pixels that differ clearly from the given colour.
+double share_unlike(const QImage& img, QColor c) {
+    int unlike = 0, all = 0;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4, ++all) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) > 60) ++unlike;
+        }
+    return all ? double(unlike) / all : 0;
+}
+
+// Distinct colours, coarsely binned: a drawn street has many, a blank or white view a few.
+int colour_bins(const QImage& img) {
+    QSet<int> bins;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) {
+            const QColor p = img.pixelColor(x, y);
+            bins.insert((p.red() >> 4) << 8 | (p.green() >> 4) << 4 | (p.blue() >> 4));
+        }
+    return int(bins.size());
+}
+
+}  // namespace
+
+class StreetViewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Services> svc;
+    std::unique_ptr<StreetWorld> world;
+    std::unique_ptr<StreetScene> scene;
+    std::unique_ptr<ui::TestWindow> win;
+    QQuickItem* view = nullptr;
+
+    void run(double seconds) {
+        for (int i = 0; i < int(seconds / DT + 0.5); ++i) world->update(DT);
+        scene->sync();
+    }
+    // A busy evening at the stall: customers at their spots, one with a bubble, woks cooking and ready.
+    void fill_the_street() {
+        world->clear_customers();
+        const char* types[] = {"mahasiswa", "ojol", "pekerja", "ibu_ibu", "vlogger"};
+        const char* names[] = {"Rina", "Mas Joko", "Pak Budi", "Bu Sri", "Dimas"};
+        for (int k = 1; k <= 5; ++k)
+            world->add_customer(k, Json{{"type", types[k - 1]}, {"name", names[k - 1]},
+                                        {"text", k == 2 ? "Seblak level 3, ceker ya!" : ""}});
+        StallState s;
+        s.pots = {1, 2, 1};
+        world->set_state(s);
+        run(12);
+        world->update_customer(1, 0.8);
+        world->update_customer(3, 0.25);
+        world->popup_text(*world->customer_position(4), "+Rp 18.000", "#c6ff00");
+        run(0.5);
+    }
+
+private slots:
+    void initTestCase() {
+        svc = std::make_unique<Services>();
+        svc->saves.sync_to_disk = false;
+        svc->state.player["gender"] = "f";
+        world = std::make_unique<StreetWorld>(svc->data, svc->state, svc->economy, 7);
+        scene = std::make_unique<StreetScene>();
+        scene->set_world(world.get());
+        win = std::make_unique<ui::TestWindow>(QSize(1280, 720));
+        view = win->load("import QtQuick\nimport Lumbaroka\nStreetView3D { anchors.fill: parent }",
+                         {{"street", QVariant::fromValue(scene.get())}});
+        QVERIFY(view);
+        QVERIFY(win->show());
+    }
+
+    // Every tier's alley and market, busy, drawn from the merged scenery.
+    void every_tier_in_the_alley_and_at_the_market() {
+        for (int tier = 1; tier <= 5; ++tier) {
+            svc->state.tier = tier;
+            svc->state.upgrades = tier >= 3 ? std::vector<std::string>{"kursi_plastik", "spanduk", "lampu_hias"}
+                                            : std::vector<std::string>{};
+            world->refresh_stall();
+            world->set_walk_enabled(true);
+            fill_the_street();
+            QCOMPARE(scene->map(), QString("gang"));
+            QVERIFY(scene->scenery()->vertices() > 1000);
+            QVERIFY2(scene->figure_count() >= 6, "the seller and five customers");
+            win->frames(3);
+            const QImage gang = win->grab();
+            ui::save_screenshot(gang, QString("world_t%1_gang").arg(tier));
+            QVERIFY2(share_unlike(gang, scene->background()) > 0.6, "the street fills the view, not the background");
+            QVERIFY2(colour_bins(gang) > 120, "a drawn scene, not a flat or white view");
+            QVERIFY(scene->labels()->rowCount() >= 6);
+
+            // the seller's name hangs over the seller near the middle of the view
+            const QVector3D head = QVector3D(float(world->player.position.x), float(world->player.name_height()),
+                                             float(world->player.position.z));
+            QQuickItem* view3d = nullptr;
+            for (QQuickItem* c : view->childItems())
+                if (c->inherits("QQuick3DViewport")) view3d = c;
+            QVERIFY(view3d);
+            QVector3D at;
+            QVERIFY(QMetaObject::invokeMethod(view3d, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at), Q_ARG(QVector3D, head)));
+            QVERIFY2(at.x() > 0.3 * 1280 && at.x() < 0.7 * 1280 && at.y() > 0.15 * 720 && at.y() < 0.8 * 720,
+                     qPrintable(QString("the seller's name at %1, %2").arg(at.x()).arg(at.y())));
+
+            world->gate_locked = false;
+            world->walk_to_pasar();
+            for (int i = 0; i < 1200 && (world->current_map() != "pasar" || world->is_walking()); ++i) world->update(DT);
+            run(1);
+            QCOMPARE(scene->map(), QString("pasar"));
+            QVERIFY2(scene->labels()->rowCount() < 6, "the alley's customers are not drawn at the market");
+            win->frames(3);
+            const QImage pasar = win->grab();
+            ui::save_screenshot(pasar, QString("world_t%1_pasar").arg(tier));
+            QVERIFY(share_unlike(pasar, scene->background()) > 0.6);
+            QVERIFY(colour_bins(pasar) > 120);
+            world->reset_seller();
+        }
+    }
+};
+
+LUMBAROKA_UI_TEST_MAIN(StreetViewTest)
+#include "test_street_view.moc"
