@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "services/services.h"
@@ -106,13 +107,23 @@ void late_game(GameState& s) {
     s.quests = {{"level", 14}, {"seed", 987654}, {"items", items}};
 }
 
+// A history of settled days, as a long game leaves it.
+void with_history(GameState& s, int days) {
+    s.history.clear();
+    for (int d = 1; d <= days; ++d)
+        s.history.push_back(DayRecord{d, 150'000 + 37 * d, 12'000 + d, 18 + d % 9, d % 3, d % 4, 60 + d % 40,
+                                      std::min(900, 3 * d), 1 + d / 60, 1 + d / 200, d % 7 == 0});
+}
+
 void save_game(benchmark::State& st) {
     QTemporaryDir dir;
     Services svc;
     svc.saves.set_paths(dir.path() + "/save");
     svc.saves.sync_to_disk = st.range(0) != 0;
     late_game(svc.state);
+    with_history(svc.state, int(st.range(1)));
     for (auto _ : st) benchmark::DoNotOptimize(svc.saves.save_game());
+    st.counters["bytes"] = double(QFileInfo(svc.saves.save_path).size());
 }
 
 void load_game(benchmark::State& st) {
@@ -120,6 +131,7 @@ void load_game(benchmark::State& st) {
     Services svc;
     svc.saves.set_paths(dir.path() + "/save");
     late_game(svc.state);
+    with_history(svc.state, int(st.range(0)));
     svc.saves.save_game();
     for (auto _ : st) benchmark::DoNotOptimize(svc.saves.load_game());
 }
@@ -131,6 +143,7 @@ BENCHMARK(load_all_embedded)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse_only, shipped, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(load_all, x20, 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse_only, x20, 20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(save_game)->Arg(0)->Arg(1)->ArgName("sync")->Unit(benchmark::kMicrosecond);
-BENCHMARK(load_game)->Unit(benchmark::kMicrosecond);
+// With no history and with a thousand settled days.
+BENCHMARK(save_game)->ArgsProduct({{0, 1}, {0, 1000}})->ArgNames({"sync", "days"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(load_game)->Arg(0)->Arg(1000)->ArgName("days")->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -63,6 +63,8 @@ Item {
                     id: wok_view
                     objectName: "wok_view"
                     station: view.station
+                    reduce_motion: Ease.reduce_motion
+                    text_scale: Ease.text_scale
                     width: parent.width
                     height: parent.height - (styles.visible ? styles.height + parent.spacing : 0)
                 }
@@ -139,10 +141,12 @@ Item {
                     width: parent.width
                     height: 66
                     spacing: 10
+                    // a larger text widens the controls as far as the row has room
+                    readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {
                         id: chili
                         objectName: "chili_button"
-                        width: 200
+                        width: 200 * controls.k
                         height: parent.height
                         text: view.labels.chili || ""
                         icon_source: view.station ? view.station.icon_url("cabai") : ""
@@ -160,7 +164,8 @@ Item {
                         }
                     }
                     CookingStationViewButton {
-                        width: 70
+                        id: minus
+                        width: 70 * controls.k
                         height: parent.height
                         text: view.labels.chili_minus || "-1"
                         face: "#8e3b2f"
@@ -169,7 +174,8 @@ Item {
                         onClicked: view.station.remove_chili()
                     }
                     Text {
-                        width: 150
+                        id: spice
+                        width: 150 * controls.k
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: Text.AlignHCenter
@@ -177,18 +183,18 @@ Item {
                         color: view.panel ? view.panel.spice_color : "#fff3e0"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 26
+                        font.pixelSize: 26 * Ease.text_scale
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 22
                     }
                     Item {
-                        width: Math.max(0, controls.width - 200 - 70 - 150 - cook.width - reset.width - 5 * 10)
+                        width: Math.max(0, controls.width - chili.width - minus.width - spice.width - cook.width - reset.width - 5 * 10)
                         height: 1
                     }
                     CookingStationViewButton {
                         id: cook
                         objectName: "cook_button"
-                        width: 170
+                        width: 170 * controls.k
                         height: parent.height
                         text: view.labels.cook || ""
                         icon_source: view.station ? view.station.icon_url("ui_cook") : ""
@@ -200,7 +206,7 @@ Item {
                     }
                     CookingStationViewButton {
                         id: reset
-                        width: 130
+                        width: 130 * controls.k
                         height: parent.height
                         text: view.labels.clear || ""
                         face: "#6d4c41"
@@ -221,7 +227,7 @@ Item {
                         color: "#ffcc80"
                         font.family: view.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 24
+                        font.pixelSize: 24 * Ease.text_scale
                     }
                     Repeater {
                         model: view.panel ? view.panel.drink_choices.length : 0
@@ -231,6 +237,7 @@ Item {
                             width: info.id ? 150 : 100
                             height: 60
                             text: info.id ? "" : (info.name || "")
+                            spoken: info.name || ""
                             icon_source: info.icon || ""
                             icon_px: 44
                             face: info.id ? "#4fc3f7" : "#78909c"
@@ -250,7 +257,7 @@ Item {
                     color: view.panel ? view.panel.summary_color : "#ffcc80"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: 23
+                    font.pixelSize: 23 * Ease.text_scale
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                 }
@@ -317,7 +324,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 36
+            font.pixelSize: 36 * Ease.text_scale
             style: Text.Outline
             styleColor: "#000000"
         }

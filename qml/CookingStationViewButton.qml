@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Lumbaroka
 
 // A raised, flat button of the service screen: a rounded face in `face`, a darker bottom edge
 // that shrinks while pressed, lighter when hovered, much darker with faded text when disabled.
@@ -15,11 +16,15 @@ Button {
     property int text_px: 26
     property bool wrap: false         // long labels take two lines, and shrink (never below 22) to fit
     property string badge: ""         // a count in its own pill at the top right corner, never hidden by the label
+    property string spoken: text      // what a screen reader says: the label, or a name for an icon-only button
     readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: spoken
 
     font.family: family
     font.weight: Font.ExtraBold
-    font.pixelSize: text_px
+    font.pixelSize: text_px * Ease.text_scale
     hoverEnabled: true
     padding: 8
     leftPadding: 12
@@ -74,7 +79,7 @@ Button {
             color: "#ffffff"
             font.family: btn.family
             font.weight: Font.ExtraBold
-            font.pixelSize: 22
+            font.pixelSize: 22 * Ease.text_scale
         }
     }
 
@@ -107,8 +112,9 @@ Button {
                 opacity: btn.enabled ? 1 : 0.45
                 elide: btn.wrap ? Text.ElideNone : Text.ElideRight
                 wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
-                fontSizeMode: btn.wrap ? Text.Fit : Text.FixedSize
-                minimumPixelSize: 22
+                // a larger text grows as far as the button has room, never below its ordinary size
+                fontSizeMode: btn.wrap ? Text.Fit : (Ease.text_scale > 1 ? Text.HorizontalFit : Text.FixedSize)
+                minimumPixelSize: btn.wrap ? 22 : btn.text_px
                 maximumLineCount: btn.wrap ? 2 : 1
                 lineHeight: 0.9
                 width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_source !== "" ? btn.icon_px + 8 : 0))

@@ -33,12 +33,18 @@ Item {
             color: "#ffffff"
             font.family: pill_face.family
             font.weight: Font.ExtraBold
-            font.pixelSize: 22
+            font.pixelSize: 22 * Ease.text_scale
         }
     }
 
     implicitWidth: 400
     implicitHeight: 320
+
+    // a screen reader reads the customer, the order and the patience left
+    Accessible.role: Accessible.Grouping
+    Accessible.name: view.card ? view.card.name_text + ", " + view.card.type_text : ""
+    Accessible.description: view.card ? view.card.order_text + ". " + view.card.mood_text + " (" +
+                                        Math.round(view.card.patience_value) + "%)" : ""
 
     // the slide into the freed place: the card starts where it stood and glides left
     transform: Translate { id: slide }
@@ -52,8 +58,20 @@ Item {
     }
     function start_slide() {
         if (!view.card || !view.card.settling || view.card.slid_slots <= 0) return
+        if (Ease.reduce_motion) {  // reduced motion: the card fades in at its new place
+            fade_in.restart()
+            return
+        }
         slide.x = view.card.slid_slots * view.slide_step
         slide_in.restart()
+    }
+    NumberAnimation {
+        id: fade_in
+        target: view
+        property: "opacity"
+        from: 0.2
+        to: 1
+        duration: 220
     }
     Component.onCompleted: start_slide()
     Connections {
@@ -117,7 +135,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 34 * view.f
+                    font.pixelSize: (34 * view.f) * Ease.text_scale
                 }
             }
             Column {
@@ -135,7 +153,7 @@ Item {
                     color: "#3e2723"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 28 * view.f
+                    font.pixelSize: (28 * view.f) * Ease.text_scale
                     fontSizeMode: Text.Fit
                     minimumPixelSize: view.min_px
                     wrapMode: Text.WordWrap
@@ -151,7 +169,7 @@ Item {
                     color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: view.min_px
+                    font.pixelSize: view.min_px * Ease.text_scale
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: view.min_px
                     wrapMode: Text.WordWrap
@@ -212,7 +230,7 @@ Item {
                     color: "#c62828"
                     font.family: view.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: Math.max(view.min_px, 24 * view.f)
+                    font.pixelSize: (Math.max(view.min_px, 24 * view.f)) * Ease.text_scale
                 }
             }
             Rectangle {
@@ -230,7 +248,7 @@ Item {
                     color: "#ffffff"
                     font.family: view.body_family
                     font.weight: Font.DemiBold
-                    font.pixelSize: view.min_px
+                    font.pixelSize: view.min_px * Ease.text_scale
                 }
             }
             Image {
@@ -261,7 +279,7 @@ Item {
             color: "#5d4037"
             font.family: view.body_family
             font.weight: Font.DemiBold
-            font.pixelSize: 24
+            font.pixelSize: 24 * Ease.text_scale
             fontSizeMode: Text.Fit
             minimumPixelSize: view.min_px
             wrapMode: Text.WordWrap
@@ -281,21 +299,48 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 color: "#d7ccc8"
                 Rectangle {
+                    id: fill
+                    readonly property int mood_index: !view.card ? 0 : (view.card.mood === "ok" ? 0 : (view.card.mood === "warn" ? 1 : 2))
+                    readonly property string safe_colour: Ease.patience_colors[mood_index] ?? "#56b4e9"
                     width: Math.max(height, parent.width * (view.card ? view.card.patience_value : 0) / 100)
                     height: parent.height
                     radius: height / 2
-                    color: view.card ? view.card.bar_color : "#66bb6a"
+                    color: Ease.colour_safe ? fill.safe_colour : (view.card ? view.card.bar_color : "#66bb6a")
                     visible: view.card && view.card.patience_value > 0
+                    clip: true
+                    // colour-safe: a calm bar is plain, an impatient one striped, one about to go crossed
+                    Canvas {
+                        id: pattern
+                        anchors.fill: parent
+                        visible: Ease.colour_safe && fill.mood_index > 0
+                        property int kind: fill.mood_index
+                        onKindChanged: requestPaint()
+                        onVisibleChanged: requestPaint()
+                        onHeightChanged: requestPaint()
+                        onPaint: {
+                            const c = getContext("2d")
+                            const h = pattern.height
+                            c.reset()
+                            c.strokeStyle = "rgba(0, 0, 0, 0.5)"
+                            c.lineWidth = 3
+                            c.beginPath()
+                            for (let x = -h; x < 500; x += 10) {
+                                c.moveTo(x, h); c.lineTo(x + h, 0)
+                                if (pattern.kind === 2) { c.moveTo(x, 0); c.lineTo(x + h, h) }
+                            }
+                            c.stroke()
+                        }
+                    }
                 }
             }
             Text {
                 id: mood
                 width: implicitWidth
                 text: view.card ? view.card.mood_text : ""
-                color: view.card ? view.card.mood_color : "#2e7d32"
+                color: Ease.colour_safe ? "#3e2723" : (view.card ? view.card.mood_color : "#2e7d32")
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: view.min_px
+                font.pixelSize: view.min_px * Ease.text_scale
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

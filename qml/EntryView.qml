@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Lumbaroka
 
 // Draws one entry of a menu tree (and its children): columns, rows, grids, labels, buttons,
 // tiles, sliders, switches and pictures. What each entry does is decided by the game; this view
@@ -33,6 +34,7 @@ Item {
             case "slider": return sliderC
             case "switch": return switchC
             case "image": return imageC
+            case "chart": return chartC
             default: return columnC
             }
         }
@@ -164,21 +166,24 @@ Item {
             text: root.entry.text
             color: root.entry.color
             wrapMode: Text.WordWrap
-            font.pixelSize: root.entry.size
+            font.pixelSize: root.entry.size * Ease.text_scale
             font.family: root.entry.heading ? root.game.heading_family : root.game.body_family
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.description: root.entry.description || ""
             font.weight: root.entry.heading ? Font.ExtraBold : Font.DemiBold
             style: root.entry.heading ? Text.Outline : Text.Normal
             styleColor: "#2b1a14"
             horizontalAlignment: root.entry.share ? Text.AlignRight : (root.entry.centered ? Text.AlignHCenter : Text.AlignLeft)
             elide: root.entry.centered ? Text.ElideRight : Text.ElideNone
-            maximumLineCount: root.entry.centered ? 1 : 1000
+            maximumLineCount: root.entry.centered ? 2 : 1000  // a centred name takes a second line at a large text size
         }
     }
     Component {
         id: buttonC
         GameButton {
             width: root.width
-            implicitHeight: root.entry.hero ? 150 : Math.max(root.entry.min_height, 88)
+            implicitHeight: root.entry.hero ? Math.max(150, contentHeight + 28) : Math.max(root.entry.min_height, 88, contentHeight + 28)
             text: root.entry.text
             size: root.entry.size
             enabled: root.entry.enabled
@@ -196,6 +201,10 @@ Item {
             property string text: root.entry.text
             signal clicked()
             onClicked: root.press()
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.description: root.entry.description || ""
+            Accessible.onPressAction: clicked()
             enabled: root.entry.enabled
             width: root.width
             implicitWidth: root.entry.min_width
@@ -240,7 +249,7 @@ Item {
                     text: root.entry.text
                     color: root.entry.enabled ? "#fff3e0" : "#9e9e9e"
                     wrapMode: Text.WordWrap
-                    font.pixelSize: root.entry.size
+                    font.pixelSize: root.entry.size * Ease.text_scale
                     font.family: root.game.heading_family
                     font.weight: Font.ExtraBold
                 }
@@ -265,7 +274,7 @@ Item {
                     color: "#3e2723"
                     font.family: root.game.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 22
+                    font.pixelSize: 22 * Ease.text_scale
                 }
             }
             MouseArea {
@@ -287,6 +296,7 @@ Item {
             to: root.entry.maximum
             stepSize: root.entry.step
             value: root.entry.value
+            Accessible.name: root.entry.text
             onMoved: root.game.activate(root.overlay, root.entry.action, value)
             onPressedChanged: if (!pressed) root.game.release(root.overlay, root.entry.action, value)
         }
@@ -295,10 +305,11 @@ Item {
         id: switchC
         Switch {
             width: root.width
-            implicitHeight: 72
+            implicitHeight: Math.max(72, contentItem.implicitHeight + 12)
             text: root.entry.text
             checked: root.entry.on
-            font.pixelSize: 30
+            Accessible.name: text
+            font.pixelSize: 30 * Ease.text_scale
             font.family: root.game.body_family
             onToggled: root.game.activate(root.overlay, root.entry.action, checked ? 1 : 0)
             contentItem: Text {
@@ -307,6 +318,7 @@ Item {
                 color: "#fff3e0"
                 leftPadding: parent.indicator.width + 16
                 verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
             }
         }
     }
@@ -314,16 +326,38 @@ Item {
         id: imageC
         Item {
             width: root.width
-            implicitHeight: root.entry.min_height
+            implicitWidth: Math.max(root.entry.min_width, root.entry.min_height) * Ease.text_scale
+            implicitHeight: root.entry.min_height * Ease.text_scale
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.entry.text
+            Accessible.ignored: root.entry.text === ""
             Image {
                 anchors.centerIn: parent
                 source: root.entry.icon
-                height: root.entry.min_height
+                height: parent.implicitHeight
                 width: height
                 sourceSize.width: 192
                 sourceSize.height: 192
                 fillMode: Image.PreserveAspectFit
             }
+        }
+    }
+    Component {
+        id: chartC
+        LineChartView {
+            width: root.width
+            implicitHeight: root.entry.min_height * Ease.text_scale
+            title: root.entry.text
+            days: root.entry.days
+            points: root.entry.points
+            mark: root.entry.mark
+            color: root.entry.color
+            format: root.entry.unit
+            text_scale: Ease.text_scale
+            font_family: root.game.body_family
+            Accessible.role: Accessible.Chart
+            Accessible.name: root.entry.text
+            Accessible.description: root.entry.description
         }
     }
 }

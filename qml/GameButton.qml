@@ -1,17 +1,23 @@
 import QtQuick
+import Lumbaroka
 
 // A flat rounded button in the game's look: a coloured face over a darker bottom edge that
 // shrinks while pressed, lighter when hovered, dark with faded text when disabled.
 Item {
     id: root
     property string text: ""
-    property int size: 28
+    property real size: 28
     property color face: "#d84315"
     property string icon: ""
     property int iconSize: 0
     property bool hero: false
     property string fontFamily: ""
     signal clicked()
+    readonly property real contentHeight: label.contentHeight  // the text as laid out, one or more lines
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (enabled) clicked()
 
     implicitWidth: Math.max(120, label.implicitWidth + (icon !== "" ? iconSize + 60 : 48))
     implicitHeight: 88
@@ -52,10 +58,12 @@ Item {
                 color: root.enabled ? "white" : "#bcaaa4"
                 font.family: root.fontFamily
                 font.weight: Font.ExtraBold
-                font.pixelSize: root.size
+                font.pixelSize: root.size * Ease.text_scale
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.width - (root.icon !== "" ? root.iconSize + 60 : 32))
-                elide: Text.ElideRight
+                // a long label (a large text size, a narrow row button) takes more lines, never an ellipsis
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 style: Text.Outline
                 styleColor: "#40000000"
             }

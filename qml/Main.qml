@@ -21,7 +21,7 @@ Window {
         color: "#fff3e0"
         font.family: win.game.heading_family
         font.weight: Font.ExtraBold
-        font.pixelSize: 32
+        font.pixelSize: 32 * Ease.text_scale
         style: Text.Outline
         styleColor: "#2b1a14"
     }
@@ -77,7 +77,7 @@ Window {
                     visible: win.game.in_service
                     GameButton {
                         objectName: "bagButton"
-                        width: 150; height: 64
+                        width: 150 * Ease.text_scale; height: 64
                         text: win.game.bag_text
                         icon: win.game.icon_url("ui_bag")
                         iconSize: 40
@@ -122,7 +122,7 @@ Window {
                         id: feedback
                         objectName: "feedback"
                         width: parent.width
-                        height: 76
+                        height: 76 * Ease.text_scale  // two lines at any text size
                         text: win.game.feedback
                         color: "#ffcc80"
                         wrapMode: Text.WordWrap
@@ -130,7 +130,7 @@ Window {
                         minimumPixelSize: 22
                         font.family: win.game.body_family
                         font.weight: Font.DemiBold
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * Ease.text_scale
                         verticalAlignment: Text.AlignVCenter
                     }
                     Item {
@@ -157,7 +157,7 @@ Window {
                             radius: 18
                             border.width: 2
                             border.color: "#2e5d33"
-                            MouseArea { anchors.fill: parent }  // nothing of the station under it takes a press
+                            MouseArea { objectName: "blocker"; anchors.fill: parent }  // nothing of the station under it takes a press
                             EntryView {
                                 id: pasarBody
                                 x: 14
@@ -189,6 +189,7 @@ Window {
                             objectName: "stallPicture"
                             anchors.fill: parent
                             stall: win.game.stall
+                            text_scale: Ease.text_scale
                         }
                     }
                     QuestPanel {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 
 // One overlay: dims the screen and shows one centred panel whose body is a menu tree.
 Item {
@@ -11,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#a6000000"
-        MouseArea { anchors.fill: parent }  // nothing behind an overlay can be pressed
+        MouseArea { objectName: "blocker"; anchors.fill: parent }  // nothing behind an overlay can be pressed
     }
     // the panel stays below the HUD line, which goes on showing the day, the money and the fame
     readonly property real top_room: 102
@@ -40,6 +41,8 @@ Item {
             contentHeight: body.implicitHeight
             clip: true
             interactive: contentHeight > height
+            // a long menu (a large text size) scrolls, and says so
+            ScrollBar.vertical: ScrollBar { policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
             // every screen opens at its top
             Connections {
                 target: root

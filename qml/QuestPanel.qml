@@ -45,7 +45,7 @@ Rectangle {
                 color: "#ffcc80"
                 font.family: panel.heading_family
                 font.weight: Font.ExtraBold
-                font.pixelSize: 32
+                font.pixelSize: 32 * Ease.text_scale
                 style: Text.Outline
                 styleColor: "#2a1a12"
             }
@@ -56,7 +56,7 @@ Rectangle {
                 color: "#fff3e0"
                 font.family: panel.body_family
                 font.weight: Font.DemiBold
-                font.pixelSize: 22
+                font.pixelSize: 22 * Ease.text_scale
                 wrapMode: Text.WordWrap
             }
             Rectangle {  // QP toward the next level, no number on it
@@ -109,7 +109,7 @@ Rectangle {
                             color: "#ffffff"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 22
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -118,7 +118,7 @@ Rectangle {
                             color: modelData.status_color
                             font.family: panel.heading_family
                             font.weight: Font.ExtraBold
-                            font.pixelSize: 22
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
@@ -128,7 +128,7 @@ Rectangle {
                             color: "#ffb74d"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
-                            font.pixelSize: 22
+                            font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                     }
@@ -156,7 +156,7 @@ Rectangle {
             anchors.bottomMargin: 2
             text: "\u25BC"
             color: "#ffb74d"
-            font.pixelSize: 24
+            font.pixelSize: 24 * Ease.text_scale
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
@@ -15,6 +16,16 @@ Item {
 
     implicitWidth: 400
     implicitHeight: lines.implicitHeight + 24
+    // a screen reader reads the wok's title; pressing the card makes it the active wok
+    Accessible.role: Accessible.Button
+    Accessible.name: wok.title
+    Accessible.onPressAction: wok.press_card()
+    // the zone a doneness falls in: 0 too early, 1 the green zone, 2 burnt
+    function zone_of(d) {
+        const z = wok.zones
+        if (!z || z.length < 3) return 0
+        return d < z[0].width ? 0 : (d <= z[0].width + z[1].width ? 1 : 2)
+    }
 
     WokCardModel {
         id: wok
@@ -28,7 +39,7 @@ Item {
         color: wok.card_color
         border.width: wok.selected ? 4 : 0
         border.color: wok.border_color
-        Behavior on color { ColorAnimation { duration: 160 } }
+        Behavior on color { ColorAnimation { duration: Ease.reduce_motion ? 0 : 160 } }
     }
     MouseArea {  // a press on the card outside its buttons
         anchors.fill: parent
@@ -48,23 +59,62 @@ Item {
             color: wok.title_color
             font.family: view.heading_family
             font.weight: Font.ExtraBold
-            font.pixelSize: 22
+            font.pixelSize: 22 * Ease.text_scale
             wrapMode: Text.WordWrap
             lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
             visible: !wok.card_only
             width: parent.width
-            height: 8
+            height: Ease.colour_safe ? Math.round(20 * Ease.text_scale) : 8
             Repeater {
                 model: wok.zones
                 Rectangle {
+                    id: zone
                     required property var modelData
                     required property int index
                     width: parent.width * modelData.width
                     height: parent.height
-                    color: modelData.color
+                    color: Ease.colour_safe ? Ease.zone_colors[index] : modelData.color
                     radius: index === 1 ? 0 : 4
+                    clip: true
+                    // colour-safe: the zones outside the green one are hatched, each its own way,
+                    // and every zone says what it is
+                    Canvas {
+                        id: hatch
+                        anchors.fill: parent
+                        visible: Ease.colour_safe && zone.index !== 1
+                        onWidthChanged: requestPaint()
+                        onVisibleChanged: requestPaint()
+                        onPaint: {
+                            const c = getContext("2d")
+                            const w = hatch.width, h = hatch.height, rising = zone.index === 0
+                            c.reset()
+                            c.strokeStyle = "rgba(255, 255, 255, 0.45)"
+                            c.lineWidth = 2
+                            c.beginPath()
+                            for (let x = -h; x < w + h; x += 8) {
+                                c.moveTo(x, rising ? h : 0)
+                                c.lineTo(x + h, rising ? 0 : h)
+                            }
+                            c.stroke()
+                        }
+                    }
+                    Text {
+                        visible: Ease.colour_safe
+                        anchors.centerIn: parent
+                        width: parent.width - 4
+                        horizontalAlignment: Text.AlignHCenter
+                        text: zone.modelData.mark
+                        color: zone.index === 1 ? "#0b2233" : "#ffffff"
+                        style: zone.index === 1 ? Text.Normal : Text.Outline
+                        styleColor: "#000000"
+                        font.family: view.heading_family
+                        font.weight: Font.ExtraBold
+                        font.pixelSize: 14 * Ease.text_scale
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
+                    }
                 }
             }
         }
@@ -78,7 +128,7 @@ Item {
                 width: Math.round(parent.width * Math.max(0, Math.min(1, wok.doneness)) * 1000) / 1000
                 height: parent.height
                 radius: 8
-                color: wok.bar_color
+                color: Ease.colour_safe ? Ease.zone_colors[view.zone_of(wok.doneness)] : wok.bar_color
                 visible: wok.doneness > 0
             }
         }

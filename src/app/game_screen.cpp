@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "ease.h"
 #include "services/i18n.h"
 #include "services/services.h"
 
@@ -20,6 +21,7 @@ const char* kind_name(Entry::Kind k) {
     case Entry::Kind::Slider: return "slider";
     case Entry::Kind::Switch: return "switch";
     case Entry::Kind::Image: return "image";
+    case Entry::Kind::Chart: return "chart";
     }
     return "column";
 }
@@ -38,6 +40,11 @@ GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObjec
         emit overlays_changed();
     });
     connect(&_game, &Main::cards_changed, this, &GameScreen::cards_changed);
+    connect(&_game, &Main::accessibility_changed, this, [this] {
+        _sync_ease();
+        emit accessibility_changed();
+    });
+    _sync_ease();
     connect(&_game, &Main::stall_changed, this, &GameScreen::stall_changed);
     connect(&_game, &Main::language_changed, this, [this] {
         emit language_changed();
@@ -157,6 +164,10 @@ void GameScreen::release(const QString& overlay, int action, double value) {
     if (Overlay* o = _find(overlay)) _game.release(*o, action, value);
 }
 
+void GameScreen::_sync_ease() {
+    Ease::instance().set(_svc.state.text_scale(), _svc.state.colour_safe(), _svc.state.reduce_motion());
+}
+
 QVariantMap GameScreen::_entry(const Entry& e) const {
     QVariantMap m;
     m["kind"] = kind_name(e.kind);
@@ -182,6 +193,16 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["step"] = e.step;
     m["on"] = e.on;
     m["action"] = e.action;
+    m["description"] = QString::fromStdString(e.description);
+    if (e.kind == Entry::Kind::Chart) {
+        QVariantList days, points;
+        for (int d : e.days) days << d;
+        for (double p : e.points) points << p;
+        m["days"] = days;
+        m["points"] = points;
+        m["mark"] = e.mark;
+        m["unit"] = e.unit.empty() ? QStringLiteral("plain") : QString::fromStdString(e.unit);
+    }
     QVariantList children;
     for (const auto& c : e.children) children << _entry(*c);
     m["children"] = children;

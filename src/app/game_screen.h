@@ -100,6 +100,7 @@ signals:
     void cards_changed();
     void stall_changed();
     void language_changed();
+    void accessibility_changed();
     // Every frame the game runs (not while paused): the views advance their animations. Outside a
     // running day no time passes: delta is 0 and the views only catch up with what changed.
     void ticked(double delta);
@@ -112,6 +113,7 @@ private:
     QVariantMap _entry(const Entry& e) const;
     Overlay* _find(const QString& name);
     void _on_window_frame();
+    void _sync_ease();  // the views' ease-of-play settings follow the saved ones
 
     Services& _svc;
     Main& _game;

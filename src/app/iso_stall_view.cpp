@@ -176,9 +176,16 @@ bool IsoStallView::_hired(const char* staff) const { return _state && GameState:
 
 int IsoStallView::_tier() const { return _state ? _state->tier : 1; }
 
+void IsoStallView::set_text_scale(double scale) {
+    if (!(scale > 0) || scale == _text_scale) return;
+    _text_scale = scale;
+    emit text_scale_changed();
+    refresh();
+}
+
 QFont IsoStallView::_font(bool heading, double px) const {
     QFont f = heading ? _heading_font : _body_font;
-    f.setPixelSize(std::max(1, int(std::lround(px))));
+    f.setPixelSize(std::max(1, int(std::lround(px * _text_scale))));
     return f;
 }
 

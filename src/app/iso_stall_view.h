@@ -35,6 +35,8 @@ class IsoStallView : public CappedPaintedItem {
     // The picture the screen installed; only the classic IsoStall is drawn, with its own game,
     // catalog and fonts. Any other picture leaves the view empty.
     Q_PROPERTY(StallPicture* stall READ stall WRITE set_picture NOTIFY stall_changed)
+    // the text size setting: every text of the picture is this much larger
+    Q_PROPERTY(double text_scale READ text_scale WRITE set_text_scale NOTIFY text_scale_changed)
 
 public:
     explicit IsoStallView(QQuickItem* parent = nullptr);
@@ -47,6 +49,8 @@ public:
     // is drawn but the background.
     void set_stall(IsoStall* stall, const GameState* state, const Data* data);
     void set_fonts(const QFont& heading, const QFont& body);
+    double text_scale() const { return _text_scale; }
+    void set_text_scale(double scale);
 
     // The frame driver calls this every frame (after the stall's own update); it asks for a
     // repaint when the stall's revision moved on, or when time passed and the stall is animating;
@@ -70,6 +74,7 @@ public:
 
 signals:
     void stall_changed();
+    void text_scale_changed();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -141,6 +146,7 @@ private:
     const GameState* _state = nullptr;
     const Data* _data = nullptr;
     QFont _heading_font, _body_font;
+    double _text_scale = 1.0;
 
     IsoStall::Projection _proj;  // for the size being drawn
     QSizeF _size;                // size of the last drawing

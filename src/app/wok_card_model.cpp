@@ -121,7 +121,13 @@ QString WokCardModel::border_color() const { return QString::fromLatin1(Wajan::S
 
 QVariantList WokCardModel::zones() const {
     QVariantList list;
+    const Wajan* w = _wok();
+    const Scoring::Zone z = w ? w->zone : Scoring::Zone{};
+    const std::array<double, 3> widths{z.min, z.max - z.min, 1.0 - z.max};
+    static const char* const MARKS[3] = {I18N_NOOP("MENTAH"), I18N_NOOP("PAS"), I18N_NOOP("GOSONG")};
     for (int i = 0; i < 3; ++i)
-        list << QVariantMap{{"width", Wajan::ZONE_WIDTHS[i]}, {"color", QString::fromLatin1(Wajan::ZONE_COLORS[i])}};
+        list << QVariantMap{{"width", widths[size_t(i)]},
+                            {"color", QString::fromLatin1(Wajan::ZONE_COLORS[i])},
+                            {"mark", i18n::qtr(MARKS[i])}};
     return list;
 }

@@ -38,7 +38,7 @@ class WokCardModel : public QObject {
     // the doneness bar and the zone strip under the title
     Q_PROPERTY(double doneness READ doneness NOTIFY doneness_changed)
     Q_PROPERTY(QString bar_color READ bar_color NOTIFY doneness_changed)
-    Q_PROPERTY(QVariantList zones READ zones CONSTANT)  // {width, color} for each of the three zones
+    Q_PROPERTY(QVariantList zones READ zones NOTIFY changed)  // {width, color} for each of the three zones
     // buttons
     Q_PROPERTY(QString main_text READ main_text NOTIFY changed)
     Q_PROPERTY(bool main_enabled READ main_enabled NOTIFY changed)

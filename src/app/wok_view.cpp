@@ -943,6 +943,10 @@ void WokView::_paint_flights(QPainter& p, const Frame& f) {
     for (const Flight& fl : _drops) {
         const double e = smoothstep(fl.t);
         const QPointF target = from_unit(fl.to);
+        if (reduce_motion) {
+            _paint_faded_drop(p, fl, target, e, k);
+            continue;
+        }
         const QPointF start = fl.from ? *fl.from : QPointF(target.x(), -30.0);
         const double dist = std::hypot(target.x() - start.x(), target.y() - start.y());
         QPointF bend = (start + target) / 2.0;
@@ -972,6 +976,27 @@ void WokView::_paint_flights(QPainter& p, const Frame& f) {
             p.drawEllipse(pos, 10.0 * size, 10.0 * size);
         }
     }
+}
+
+// Reduced motion: the piece shows where it lands, fading in, without a flight or a spin.
+void WokView::_paint_faded_drop(QPainter& p, const Flight& fl, QPointF at, double e, double k) {
+    const double size = 1.3 * k;
+    const std::string icon_id = fl.id == "chili" ? "cabai" : fl.id;
+    const int px = std::max(8, int(std::lround(40.0 * 2.4 * k)));
+    const QImage& icon = fl.id.empty() ? _icon("", 0) : _icon(icon_id, px);
+    p.save();
+    p.setOpacity(e);
+    p.setPen(Qt::NoPen);
+    if (!icon.isNull()) {
+        const double side = 40.0 * size;
+        p.drawImage(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), icon);
+    } else if (!fl.id.empty()) {
+        _draw_piece(p, fl.id, fl.color, at, 0.0, size);
+    } else {
+        p.setBrush(fl.color);
+        p.drawEllipse(at, 10.0 * size, 10.0 * size);
+    }
+    p.restore();
 }
 
 void WokView::_paint_splashes(QPainter& p, const Frame& f) const {
@@ -1188,7 +1213,7 @@ QFont WokView::_font(bool heading, int pixel_size) const {
         f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
         f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
     }
-    f.setPixelSize(std::max(6, pixel_size));
+    f.setPixelSize(std::max(6, int(std::lround(pixel_size * text_scale))));
     return f;
 }
 

@@ -41,6 +41,9 @@ class WokView : public CappedPaintedItem {
     Q_PROPERTY(CookingStation* station READ station WRITE set_station NOTIFY station_changed)
     Q_PROPERTY(bool drop_hover READ drop_hover WRITE set_drop_hover NOTIFY drop_hover_changed)
     Q_PROPERTY(bool stirring READ stirring NOTIFY stirring_changed)
+    // Reduced motion: an ingredient fades in where it lands instead of flying there.
+    Q_PROPERTY(bool reduce_motion MEMBER reduce_motion NOTIFY ease_changed)
+    Q_PROPERTY(double text_scale MEMBER text_scale NOTIFY ease_changed)
 
 public:
     static constexpr double DROP_TIME = 0.45;    // seconds of a drop's flight
@@ -91,6 +94,8 @@ public:
 
     // ---- the drag code's side
     bool drop_hover() const { return _drop_hover; }
+    bool reduce_motion = false;
+    double text_scale = 1.0;  // the text size setting: the wok's title and hints grow with it
     void set_drop_hover(bool on);
     // A view point as a unit point of the wok: (p - c) / (0.9 r), shortened to length 0.8.
     Q_INVOKABLE QPointF to_unit(QPointF p) const;
@@ -124,6 +129,7 @@ public:
 signals:
     void station_changed();
     void drop_hover_changed();
+    void ease_changed();
     void stirring_changed();
 
 protected:
@@ -166,6 +172,7 @@ private:
     void _paint_burnt_spots(QPainter& p, const Frame& f) const;
     void _paint_steam_and_smoke(QPainter& p, const Frame& f);
     void _paint_flights(QPainter& p, const Frame& f);
+    void _paint_faded_drop(QPainter& p, const Flight& fl, QPointF at, double e, double k);
     void _paint_splashes(QPainter& p, const Frame& f) const;
     void _paint_gauge(QPainter& p, const Frame& f) const;
     void _paint_gauge_track(QPainter& p) const;

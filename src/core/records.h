@@ -87,3 +87,18 @@ struct DayStats {
     int satisfaction = 0;  // percent, filled in when the day ends
 };
 
+// One settled day as the history keeps it: a small record per day, all days kept.
+struct DayRecord {
+    int day = 0;
+    int64_t earned = 0;  // rupiah, price plus tip of correct dishes
+    int64_t tips = 0;    // rupiah
+    int served = 0;      // correct dishes
+    int wrong = 0;
+    int walkouts = 0;
+    int satisfaction = 0;  // percent
+    int fame = 0;          // fame after the day was settled
+    int level = 1;
+    int tier = 1;
+    bool relaxed = false;  // played in the relaxed mode
+    bool operator==(const DayRecord&) const = default;
+};

@@ -81,6 +81,7 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
     }
     // 7.
     set_auto_lift(auto_lift_at);
+    set_zone(zone);
     emit target_changed();  // the order bar is shown afresh
     reset();
 }
@@ -88,6 +89,11 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
 void CookingStation::set_auto_lift(double at) {
     auto_lift_at = at;
     for (auto& w : wajans) w->auto_lift_at = at;
+}
+
+void CookingStation::set_zone(const Scoring::Zone& z) {
+    zone = z;
+    for (auto& w : wajans) w->zone = z;
 }
 
 void CookingStation::reset() {
@@ -216,7 +222,7 @@ CookingStation::ViewInfo CookingStation::view_info() const {
         v.spice = w->spice;
         v.style = w->style;
         v.doneness = w->doneness;
-        v.title = i18n::tr_fmt("Wajan %d SIAP (%s)", w->number, Scoring::grade_name(Scoring::doneness_grade(w->doneness)));
+        v.title = i18n::tr_fmt("Wajan %d SIAP (%s)", w->number, Scoring::grade_name(Scoring::doneness_grade(w->doneness, w->zone)));
         v.hint = serve_from_wok ? i18n::tr("Siap! Tekan Sajikan di kartu wajan.")
                                 : i18n::tr("Tekan Sajikan pada pelanggan yang pesan.");
         break;

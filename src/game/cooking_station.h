@@ -90,6 +90,7 @@ public:
     double cook_time = 5.0;     // seconds of a full cook
     double cook_mult = 1.0;     // the day's cooking factor
     double auto_lift_at = 0.0;  // doneness at which woks lift themselves; 0 is off
+    Scoring::Zone zone;         // the green zone of every wok (wider in the relaxed mode)
     bool drawer = false;        // drawer layout (world screen) instead of the classic one
     bool serve_from_wok = false;  // ready woks are served from the wok itself (world screen)
     double wok_width = 430.0;
@@ -113,6 +114,7 @@ public:
     void setup(const Data::Entries& toppings, int spice_max, int stoves = 1, const Data::Entries& styles = {},
                const Data::Entries& drinks = {});
     void set_auto_lift(double at);
+    void set_zone(const Scoring::Zone& z);
     void reset();
     Q_INVOKABLE void clear_builder();
     void set_away(bool on);

@@ -164,6 +164,8 @@ void Main::_start_day() {
     station.cook_time = svc.data.cfg(defaults::COOK_TIME);
     station.cook_mult = env.cook_mult;
     station.set_auto_lift(svc.economy.has_effect("auto_lift") ? svc.data.cfg(defaults::AUTO_LIFT_AT) : 0.0);
+    relaxed_today = s.relaxed();
+    station.set_zone(Scoring::perfect_zone(relaxed_today));
     const Json& tier = svc.data.tier_info(s.tier);
     station.setup(svc.data.toppings_for_tier(s.tier), defaults::read_int(tier, defaults::MAX_SPICE),
                   svc.economy.stoves(), svc.data.styles_for(s.tier), svc.data.drinks_for(s.tier));
@@ -256,7 +258,7 @@ void Main::_spawn_customer(const Json& forced_type) {
     c->max_spice = defaults::read_int(tier, defaults::MAX_SPICE);
     c->compact = _compact_cards(defaults::read_int(tier, defaults::CUSTOMER_SLOTS));
     c->order = _gen.make_order(s.tier, ctype, env);
-    c->patience = num(ctype, "patience", 40) * env.patience_mult;
+    c->patience = num(ctype, "patience", 40) * env.patience_mult * (relaxed_today ? RELAXED_PATIENCE : 1.0);
     c->price = svc.data.order_price(c->order->toppings, c->order->drink);
     _decorate_customer(*c);
 
@@ -334,7 +336,7 @@ void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
     const Dish dish = station.take_dish_for(order);
     if (!dish.valid) return;
 
-    ServeResult result = Scoring::score(order, dish, card.patience_ratio());
+    ServeResult result = Scoring::score(order, dish, card.patience_ratio(), station.zone);
     const int fame = Scoring::fame_for(result.correct, result.stars, cust->fame_bonus, cust->fame_penalty, env.fame_mult);
     int64_t paid = 0, tip = 0;
     std::string text;
@@ -438,9 +440,11 @@ void Main::_end_day() {
     const int new_level = svc.quests.try_level_up();
     _title_up = ranking.title_index(s.level) > title_before;
     leaderboard.submit(s.fame);
+    s.history.push_back(DayRecord{day_done, stats.earned, stats.tips, stats.served_correct, stats.wrong, stats.walkouts,
+                                  stats.satisfaction, s.fame, s.level, s.tier, relaxed_today});
     svc.saves.save_game();
     emit phase_changed();
-    _show_summary(Summary{day_done, std::move(completed), new_level, result, stats, _title_up});
+    _show_summary(Summary{day_done, std::move(completed), new_level, result, stats, _title_up, relaxed_today});
 }
 
 void Main::_close_early() {

@@ -52,6 +52,7 @@ public:
         EndOfDayResult result;
         DayStats stats;
         bool title_up = false;
+        bool relaxed = false;  // the day was played in the relaxed mode
     };
 
     explicit Main(Services& services, QObject* parent = nullptr);
@@ -151,6 +152,9 @@ public:
     void _set_lang(const std::string& lang);
     void _on_reset_pressed(Entry& button);
     void _show_ranking();
+    // The history of settled days: charts of the last `last` days (0: all), the best day, totals.
+    void _show_history(int last = 7);
+    void _set_text_scale(double scale);
     void _rank_news(Entry& body);
 
     // ---- the shop menus
@@ -194,6 +198,8 @@ public:
     DayEnv env;
     DayStats stats;
     bool viral_today = false;
+    bool relaxed_today = false;  // the day is played in the relaxed mode (set when it starts)
+    static constexpr double RELAXED_PATIENCE = 1.5;  // the relaxed mode's patience factor
     double _vlogger_in = -1;  // seconds to the food vlogger; -1: none due today
     bool _away = false;       // the seller has left the stove
     bool _title_up = false;   // the last level-up brought a new title
@@ -212,6 +218,7 @@ public:
     std::string _prep_warning;  // shown once at the top of the next preparation screen, in red
     bool _reset_armed = false;  // the reset was pressed once
     int _tutorial_page = 0;
+    int _history_range = 7;     // the days the history screen shows; 0: all
 
     // the HUD line
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
@@ -232,6 +239,7 @@ signals:
     void overlays_changed();
     void quit_requested();
     void language_changed();
+    void accessibility_changed();  // colour-safe cues, text size or reduced motion changed
     void cards_changed();
     void phase_changed();
     void stall_changed();  // another stall picture was installed

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "core/util.h"
+#include "game/day_history.h"
 #include "services/i18n.h"
 #include "services/services.h"
 
@@ -122,6 +123,7 @@ void Main::_show_prep() {
         _menu_tile(grid, i18n::tr("Pindah Tempat") + (mc.ok ? i18n::tr("  SIAP!") : ""), "ui_move", [this] { _show_move(); });
     _menu_tile(grid, i18n::tr("Tas"), "ui_bag", [this] { _show_bag(); });
     _menu_tile(grid, i18n::tr("Peringkat"), "ui_rank", [this] { _show_ranking(); });
+    _menu_tile(grid, i18n::tr("Riwayat"), "ui_history", [this] { _show_history(_history_range); });
     _menu_tile(grid, i18n::tr("Cara Bermain"), "ui_help", [this] { _show_tutorial(0); });
     _menu_tile(grid, i18n::tr("Pengaturan"), "ui_settings", [this] { _show_settings(); });
     _finish_prep();
@@ -194,6 +196,35 @@ void Main::_show_settings() {
         svc.state.settings["vibrate"] = on;
         svc.saves.save_game();
     });
+    // ease of play: each option with a line on what it does
+    GameState& st = svc.state;
+    auto explain = [this, &body](const char* line) { _add_label(body, i18n::tr(line), 22, "#bcaaa4"); };
+    auto option = [this, &body, &st](const char* label, const char* key, bool on, bool redraws) {
+        _add_switch(body, i18n::tr(label), on, [this, &st, key, redraws](bool v) {
+            st.settings[key] = v;
+            svc.saves.save_game();
+            if (redraws) {
+                emit accessibility_changed();
+                _show_settings();  // the screen's own marks follow
+            }
+        });
+    };
+    option(I18N_NOOP("Mode Santai"), "relaxed", st.relaxed(), false);
+    explain(I18N_NOOP("Pelanggan 1,5x lebih sabar dan zona hijau wajan lebih lebar. Hari santai ditandai daun; quest "
+                      "dan popularitas tetap sama."));
+    option(I18N_NOOP("Warna Aman"), "colour_safe", st.colour_safe(), true);
+    explain(I18N_NOOP("Setiap tanda warna juga diberi bentuk atau kata, dengan warna yang tetap beda bagi mata buta "
+                      "warna."));
+    Entry& sizes = _add_row(body);
+    _add_label(sizes, i18n::tr("Ukuran Teks"), 30);
+    for (double scale : GameState::TEXT_SCALES)
+        _row_button(sizes, i18n::tr_fmt("%d %%", int(round_half_away(scale * 100))), [this, scale] {
+            _set_text_scale(scale);
+        }).enabled = st.text_scale() != scale;
+    explain(I18N_NOOP("Semua teks di semua layar ikut membesar."));
+    option(I18N_NOOP("Kurangi Gerak"), "reduce_motion", st.reduce_motion(), true);
+    explain(I18N_NOOP("Tanpa koin melayang, pantulan dan guncangan; yang muncul cukup memudar."));
+
     Entry& reset = _add_button(body, i18n::tr("Hapus Semua Progres"));
     Overlay::Action a;
     Entry* reset_ptr = &reset;
@@ -221,6 +252,13 @@ void Main::_set_lang(const std::string& lang) {
     _show_settings();
 }
 
+void Main::_set_text_scale(double scale) {
+    svc.state.settings["text_scale"] = scale;
+    svc.saves.save_game();
+    emit accessibility_changed();
+    _show_settings();
+}
+
 void Main::_on_reset_pressed(Entry& button) {
     if (!_reset_armed) {
         _reset_armed = true;
@@ -245,6 +283,7 @@ void Main::_show_ranking() {
     const Ranking::TitleSummary next = ranking.next_title(s.level);
     if (next.found) _add_label(body, i18n::tr_fmt("Gelar berikutnya: %s (Level %d)", next.name, next.level), 24, "#bcaaa4");
 
+    const int relaxed_days = DayHistory::view(s.history, 0).totals.relaxed_days;
     Entry& table = body.add(Entry::Kind::Column);
     table.min_height = 464;  // the most it takes (eight rows): it scrolls beyond, and the panel stays under the HUD
     table.step = 58;         // pixels per row
@@ -256,6 +295,12 @@ void Main::_show_ranking() {
         row.face = r.me ? "#f9a825" : (pos % 2 ? "#4e342e" : "#3e2723");
         const char* dark = "#2b1a14";
         _add_label(row, i18n::tr_fmt("#%d", pos), 34, r.me ? dark : (pos <= 3 ? "#ffd54f" : colors::TEXT)).heading = false;
+        if (r.me && relaxed_days > 0) {
+            Entry& leaf = row.add(Entry::Kind::Image);
+            leaf.icon = "ui_leaf";
+            leaf.text = i18n::tr("Mode Santai");
+            leaf.min_width = leaf.min_height = 32;
+        }
         _add_label(row, r.me ? r.name + "  (" + my_title + ")" : r.name, 26, r.me ? dark : colors::TEXT);
         _add_label(row, i18n::tr_fmt("Popularitas %d", r.fame), 24, r.me ? dark : colors::TEXT).share = true;
     }
@@ -264,7 +309,74 @@ void Main::_show_ranking() {
         _add_label(body, i18n::tr("Kamu seblak nomor 1 se-Jakarta! Pertahankan!"), 28, colors::GOOD);
     else
         _add_label(body, i18n::tr_fmt("Kalahkan %s: butuh %d popularitas lagi.", rival.name, rival.fame - s.fame + 1), 26);
+    if (relaxed_days > 0)
+        _add_label(body, i18n::tr_fmt("Daun: %d dari %d hari dimainkan dengan Mode Santai.", relaxed_days,
+                                      int(s.history.size())),
+                   22, "#c5e1a5");
     _add_label(body, leaderboard.status_text(), 22, "#90caf9");
+    _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
+    _finish_prep();
+}
+
+// ---- the history of days
+
+void Main::_show_history(int last) {
+    _history_range = last;
+    const GameState& s = svc.state;
+    Entry& body = _open_prep();
+    _add_label(body, i18n::tr("Riwayat"), 40, colors::ACCENT);
+    Entry& ranges = _add_row(body);
+    for (int range : DayHistory::RANGES)
+        _row_button(ranges, range > 0 ? i18n::tr_fmt("%d Hari", range) : i18n::tr("Semua"), [this, range] {
+            _show_history(range);
+        }).enabled = range != last;
+
+    const DayHistory::View v = DayHistory::view(s.history, last);
+    if (v.days.empty()) {
+        _add_label(body, i18n::tr("Belum ada hari yang selesai. Buka seblak dulu!"), 28);
+    } else {
+        const DayRecord& best = v.days[size_t(v.best)];
+        auto chart = [&](const std::string& title, const char* colour, const char* unit, auto value,
+                         const std::string& best_text) {
+            Entry& c = body.add(Entry::Kind::Chart);
+            c.text = title;
+            c.unit = unit;
+            c.color = colour;
+            c.size = 24;
+            c.min_height = 230;
+            c.mark = v.best;
+            for (const DayRecord& d : v.days) {
+                c.days.push_back(d.day);
+                c.points.push_back(double(value(d)));
+            }
+            c.description = i18n::tr_fmt("Hari %d sampai %d. Hari terbaik: %s", v.days.front().day, v.days.back().day,
+                                         best_text);
+        };
+        chart(i18n::tr("Pendapatan"), "#ffcc80", "rp", [](const DayRecord& d) { return d.earned; }, Util::rp(best.earned));
+        chart(i18n::tr("Kepuasan (%)"), "#90caf9", "percent", [](const DayRecord& d) { return d.satisfaction; },
+              i18n::tr_fmt("%d%%", best.satisfaction));
+        chart(i18n::tr("Popularitas"), "#ce93d8", "", [](const DayRecord& d) { return d.fame; },
+              i18n::tr_fmt("%d", best.fame));
+        _add_label(body,
+                   i18n::tr_fmt("Hari terbaik: Hari %d - %s, kepuasan %d%%%s", best.day, Util::rp(best.earned),
+                                best.satisfaction, best.relaxed ? i18n::tr(" (santai)") : ""),
+                   28, "#ffe082");
+        const DayHistory::Totals& t = v.totals;
+        _add_label(body, i18n::tr_fmt("Total %d hari: pendapatan %s (tip %s)", t.days, Util::rp(t.earned), Util::rp(t.tips)),
+                   26);
+        _add_label(body,
+                   i18n::tr_fmt("Dilayani %d, salah %d, kabur %d. Rata-rata kepuasan %d%%.", t.served, t.wrong,
+                                t.walkouts, t.average_satisfaction),
+                   26);
+        if (t.relaxed_days > 0) {
+            Entry& row = _add_row(body);
+            Entry& leaf = row.add(Entry::Kind::Image);
+            leaf.icon = "ui_leaf";
+            leaf.text = i18n::tr("Mode Santai");
+            leaf.min_width = leaf.min_height = 36;
+            _add_label(row, i18n::tr_fmt("%d hari dimainkan dengan Mode Santai", t.relaxed_days), 24, "#c5e1a5");
+        }
+    }
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();
 }

@@ -2,6 +2,9 @@
 // the sound toggle, the back button and the bag.
 #include "main.h"
 
+#include <string_view>
+
+#include "core/palette.h"
 #include "core/util.h"
 #include "services/i18n.h"
 #include "services/services.h"
@@ -99,6 +102,16 @@ Entry& Main::_add_label(Entry& parent, const std::string& text, int size, const 
     e.text = text;
     e.size = size;
     e.color = color;
+    // With the colour-safe cues a good or bad text also says so by its mark, in a colour that
+    // stays apart from the other under the common colour-vision deficiencies.
+    if (svc.state.colour_safe()) {
+        const std::string_view c = color;
+        if (c == colors::GOOD || c == colors::BAD) {
+            const bool good = c == colors::GOOD;
+            e.text = (good ? "\u2713 " : "\u2717 ") + text;
+            e.color = good ? Palette::cues(true).good : Palette::cues(true).bad;
+        }
+    }
     e.heading = size >= 34;
     return e;
 }

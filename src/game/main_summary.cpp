@@ -15,6 +15,14 @@ void Main::_show_summary(const Summary& sum) {
     _building = &summary_overlay;
     Entry& body = summary_overlay.clear();
     _add_label(body, i18n::tr_fmt("Tutup Seblak - Hari %d", sum.day_done), 44, colors::ACCENT);
+    if (sum.relaxed) {
+        Entry& row = _add_row(body);
+        Entry& leaf = row.add(Entry::Kind::Image);
+        leaf.icon = "ui_leaf";
+        leaf.text = i18n::tr("Mode Santai");
+        leaf.min_width = leaf.min_height = 36;
+        _add_label(row, i18n::tr("Hari santai: dimainkan dengan Mode Santai"), 24, "#c5e1a5");
+    }
     if (st.served_total + st.walkouts > 0) {
         const char* key = st.satisfaction >= 80 ? "close_great" : st.satisfaction >= 50 ? "close_ok" : "close_bad";
         _add_label(body, svc.data.line(key), 28, "#ffe082");

@@ -15,7 +15,7 @@
 #include "game/palette.h"  // the screen's named colours
 
 struct Entry {
-    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image };
+    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image, Chart };
 
     Kind kind = Kind::Column;
     std::string text;
@@ -35,6 +35,12 @@ struct Entry {
     bool fill = false;                    // a grid whose tiles share the height its panel has left
     double value = 0, minimum = 0, maximum = 1, step = 0.05;  // sliders
     bool on = false;                      // switches
+    std::string description;              // what a screen reader says beyond the text, "" for nothing
+    // charts: one line over the days, the text is its title and the colour its line's
+    std::vector<int> days;                // the x of each point
+    std::vector<double> points;           // the y of each point
+    int mark = -1;                        // index of the marked point (the best day); -1 for none
+    std::string unit;                     // how a chart's values read: "rp", "percent" or "" (plain)
     int action = -1;                      // index into the overlay's actions; -1 for none
     std::vector<std::unique_ptr<Entry>> children;
 

@@ -5,11 +5,17 @@
 #include "services/i18n.h"
 #include "core/json_util.h"
 
-const char* Scoring::doneness_grade(double d) {
+Scoring::Zone Scoring::perfect_zone(bool relaxed) {
+    if (!relaxed) return Zone{};
+    const double quarter = (PERFECT_MAX - PERFECT_MIN) / 4.0;
+    return Zone{PERFECT_MIN - quarter, PERFECT_MAX + quarter};
+}
+
+const char* Scoring::doneness_grade(double d, const Zone& zone) {
     // Tested in rising order, so a NaN (never produced by the wok) falls through to burnt.
     if (d < RAW_MAX) return "mentah";
-    if (d < PERFECT_MIN) return "kurang";
-    if (d <= PERFECT_MAX) return "pas";
+    if (d < zone.min) return "kurang";
+    if (d <= zone.max) return "pas";
     if (d < 1.0) return "lewat";
     return "gosong";
 }
@@ -20,7 +26,7 @@ std::string Scoring::grade_name(const std::string& grade) {
     return grade;
 }
 
-ServeResult Scoring::score(const Order& order, const Dish& dish, double patience_ratio) {
+ServeResult Scoring::score(const Order& order, const Dish& dish, double patience_ratio, const Zone& zone) {
     ServeResult r;
     std::vector<std::string> want = order.toppings, got = dish.toppings;
     std::sort(want.begin(), want.end());
@@ -29,7 +35,7 @@ ServeResult Scoring::score(const Order& order, const Dish& dish, double patience
     r.spice_ok = order.spice == dish.spice;
     r.style_ok = order.style == dish.style;
     r.drink_ok = order.drink == dish.drink;
-    r.grade = doneness_grade(dish.doneness);
+    r.grade = doneness_grade(dish.doneness, zone);
     r.edible = edible(r.grade);
     r.correct = r.toppings_ok && r.spice_ok && r.style_ok && r.drink_ok && r.edible;
     if (r.correct) {

@@ -18,6 +18,15 @@ public:
     static constexpr double PERFECT_MIN = 0.6;   // green zone, inclusive
     static constexpr double PERFECT_MAX = 0.85;  // green zone, inclusive
 
+    // The green zone a wok is judged by. The relaxed mode widens it by a quarter of its width on
+    // each side; everything else about the grades stays.
+    struct Zone {
+        double min = PERFECT_MIN;
+        double max = PERFECT_MAX;
+        bool operator==(const Zone&) const = default;
+    };
+    static Zone perfect_zone(bool relaxed);
+
     // grade id -> display name (an Indonesian source text, translated where it is shown)
     struct GradeName {
         const char* id;
@@ -32,7 +41,8 @@ public:
     }};
 
     // grades
-    static const char* doneness_grade(double d);
+    static const char* doneness_grade(double d) { return doneness_grade(d, Zone{}); }
+    static const char* doneness_grade(double d, const Zone& zone);
     // The translated display name of a grade id; an unknown id shows as itself.
     static std::string grade_name(const std::string& grade);
     static bool edible(const std::string& grade) { return grade != "mentah" && grade != "gosong"; }
@@ -40,7 +50,10 @@ public:
     // judging a serving
     // The first eight fields of a ServeResult; patience_ratio is the customer's remaining
     // patience, 0..1, when served.
-    static ServeResult score(const Order& order, const Dish& dish, double patience_ratio);
+    static ServeResult score(const Order& order, const Dish& dish, double patience_ratio) {
+        return score(order, dish, patience_ratio, Zone{});
+    }
+    static ServeResult score(const Order& order, const Dish& dish, double patience_ratio, const Zone& zone);
     // Fame change: the penalty (never multiplied) for a wrong dish, else the stars, plus the
     // bonus at three stars, times the day's fame factor.
     static int fame_for(bool correct, int stars, int fame_bonus, int fame_penalty, double fame_mult = 1.0);

@@ -98,7 +98,7 @@ void StationDrawer::_update_main_button() {
     if (!w || w->state == Wajan::EMPTY)
         mode = COOK;
     else if (w->state == Wajan::COOKING)
-        mode = w->doneness < Scoring::PERFECT_MIN ? LIFT_EARLY : w->doneness <= Scoring::PERFECT_MAX ? LIFT_NOW : LIFT_BURNT;
+        mode = w->doneness < w->zone.min ? LIFT_EARLY : w->doneness <= w->zone.max ? LIFT_NOW : LIFT_BURNT;
     if (mode != _main_mode) {
         _main_mode = mode;
         switch (mode) {

@@ -74,7 +74,7 @@ Dish Wajan::dish() const {
     d.style = style;
     d.drink = drink;
     d.doneness = doneness;
-    d.grade = Scoring::doneness_grade(doneness);
+    d.grade = Scoring::doneness_grade(doneness, zone);
     return d;
 }
 
@@ -152,7 +152,7 @@ std::string Wajan::title(const std::map<std::string, std::string>& names) const 
         if (needs_stir()) return tr_fmt("Wajan %d ADUK!: %s", number, contents(names));
         return tr_fmt("Wajan %d: %s", number, contents(names));
     case READY:
-        return tr_fmt("Wajan %d SIAP (%s): %s", number, Scoring::grade_name(Scoring::doneness_grade(doneness)),
+        return tr_fmt("Wajan %d SIAP (%s): %s", number, Scoring::grade_name(Scoring::doneness_grade(doneness, zone)),
                       contents(names));
     }
     return {};
@@ -172,7 +172,7 @@ const char* Wajan::card_color() const {
 }
 
 const char* Wajan::bar_color() const {
-    if (doneness < Scoring::PERFECT_MIN) return "#bdbdbd";
-    if (doneness <= Scoring::PERFECT_MAX) return "#66bb6a";
+    if (doneness < zone.min) return "#bdbdbd";
+    if (doneness <= zone.max) return "#66bb6a";
     return "#ef5350";
 }

@@ -8,11 +8,13 @@
 // service day. The wok card that shows it is a view; what the card shows is answered here as
 // plain values (texts, colours, which buttons), so the rules of the card are testable without one.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/records.h"
+#include "game/scoring.h"
 #include "services/event_bus.h"
 
 class Data;
@@ -39,6 +41,7 @@ public:
     double stir = 1.0;           // 0..1, 1 freshly stirred
     double stir_angle = 0.0;     // radians of stirring, turns the drawn contents
     bool selected = false;       // the station's active wok
+    Scoring::Zone zone;          // the green zone this wok is judged by (wider in the relaxed mode)
 
     // cooking
     void start(const std::vector<std::string>& tops, int sp, double seconds, const std::string& st = "",
@@ -75,7 +78,7 @@ public:
     const char* bar_color() const;
     static constexpr const char* SELECTED_BORDER = "#ffcc80";  // 4 pixels
     // the zone strip under the title: below the green zone, the green zone, above it
-    static constexpr double ZONE_WIDTHS[3] = {0.6, 0.25, 0.15};
+    std::array<double, 3> zone_widths() const { return {zone.min, zone.max - zone.min, 1.0 - zone.max}; }
     static constexpr const char* ZONE_COLORS[3] = {"#6d6d6d", "#43a047", "#e53935"};
 
 private:

@@ -1,6 +1,8 @@
 #include "game_state.h"
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
 
 using namespace jsonu;
 
@@ -10,6 +12,12 @@ std::map<std::string, int> whole_map(const Json& v) {
     std::map<std::string, int> out;
     if (!v.is_object()) return out;
     for (auto it = v.begin(); it != v.end(); ++it) out[it.key()] = clamp_int(whole_value(it.value(), 0));
+    return out;
+}
+
+Json history_json(const std::vector<DayRecord>& days) {
+    Json out = Json::array();
+    for (const DayRecord& r : days) out.push_back(GameState::day_record_json(r));
     return out;
 }
 
@@ -28,7 +36,9 @@ void make_whole(Json& rec, const char* key) {
 GameState::GameState() { reset_new_game(); }
 
 Json GameState::default_settings() {
-    return Json{{"lang", "id"}, {"music", 0.6}, {"sfx", 1.0}, {"vibrate", true}, {"tutorial_done", false}};
+    return Json{{"lang", "id"},         {"music", 0.6},          {"sfx", 1.0},
+                {"vibrate", true},      {"tutorial_done", false}, {"relaxed", false},
+                {"colour_safe", false}, {"text_scale", 1.0},      {"reduce_motion", false}};
 }
 
 void GameState::reset_new_game() {
@@ -49,6 +59,7 @@ void GameState::reset_new_game() {
     promo_today = false;
     settings = default_settings();
     quests = Json{{"level", 1}, {"seed", 0}, {"items", Json::array()}};
+    history.clear();
     in_service = false;
 }
 
@@ -71,6 +82,7 @@ Json GameState::to_dict() const {
         {"branches", branches},
         {"promo_today", promo_today},
         {"settings", settings},
+        {"history", history_json(history)},
     };
 }
 
@@ -93,6 +105,13 @@ void GameState::from_dict(const Json& d) {
     if (d.contains("inventory")) inventory = whole_map(d["inventory"]);
     if (d.contains("items")) items = whole_map(d["items"]);
     rank_seen = whole_int(d, "rank_seen", 0);
+    // A bad entry is skipped on its own; the other days and the rest of the save stay.
+    const Json& days = list(d, "history");
+    history.reserve(days.size());
+    for (const Json& e : days) {
+        DayRecord r;
+        if (read_day_record(e, r)) history.push_back(r);
+    }
 
     npcs = Json::object();
     const Json& book = record(d, "npcs");
@@ -121,6 +140,45 @@ void GameState::from_dict(const Json& d) {
         kept.push_back(std::move(quest));
     }
     quests["items"] = std::move(kept);
+}
+
+Json GameState::day_record_json(const DayRecord& r) {
+    return Json{{"day", r.day},       {"earned", r.earned},     {"tips", r.tips},
+                {"served", r.served}, {"wrong", r.wrong},       {"walkouts", r.walkouts},
+                {"satisfaction", r.satisfaction}, {"fame", r.fame}, {"level", r.level},
+                {"tier", r.tier},     {"relaxed", r.relaxed}};
+}
+
+bool GameState::read_day_record(const Json& v, DayRecord& out) {
+    if (!v.is_object()) return false;
+    auto number = [&v](const char* key, auto& field) {
+        auto it = v.find(key);
+        if (it == v.end() || !is_num(*it)) return false;
+        using T = std::remove_reference_t<decltype(field)>;
+        const int64_t n = whole_value(*it, 0);
+        field = std::is_same_v<T, int> ? T(clamp_int(n)) : T(n);
+        return true;
+    };
+    DayRecord r;
+    if (!(number("day", r.day) && number("earned", r.earned) && number("tips", r.tips) &&
+          number("served", r.served) && number("wrong", r.wrong) && number("walkouts", r.walkouts) &&
+          number("satisfaction", r.satisfaction) && number("fame", r.fame) && number("level", r.level) &&
+          number("tier", r.tier)))
+        return false;
+    if (auto it = v.find("relaxed"); it != v.end()) {
+        if (!it->is_boolean()) return false;
+        r.relaxed = it->get<bool>();
+    }
+    out = r;
+    return true;
+}
+
+double GameState::text_scale() const {
+    const double v = setting_num("text_scale", 1.0);
+    double best = TEXT_SCALES[0];
+    for (double s : TEXT_SCALES)
+        if (std::abs(v - s) < std::abs(v - best)) best = s;
+    return best;
 }
 
 std::string GameState::lang() const { return text(settings, "lang", "id"); }

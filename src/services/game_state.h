@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json_util.h"
+#include "core/records.h"
 
 class GameState {
 public:
@@ -40,8 +41,11 @@ public:
     bool promo_today = false;
 
     // settings and quests
-    Json settings;  // lang, music, sfx, vibrate, tutorial_done
+    Json settings;  // lang, music, sfx, vibrate, tutorial_done, relaxed, colour_safe, text_scale, reduce_motion
     Json quests;    // {"level", "seed", "items": [Quest]}
+
+    // every settled day, oldest first (appended when a day is settled)
+    std::vector<DayRecord> history;
 
     // not saved
     bool in_service = false;
@@ -56,6 +60,18 @@ public:
     std::string lang() const;
     double setting_num(const char* key, double def) const;
     bool setting_flag(const char* key, bool def) const;
+    // The accessibility settings. All off (and text at 100 %) by default, so a player who never
+    // opens the settings plays by the ordinary rules.
+    bool relaxed() const { return setting_flag("relaxed", false); }
+    bool colour_safe() const { return setting_flag("colour_safe", false); }
+    bool reduce_motion() const { return setting_flag("reduce_motion", false); }
+    // The text size: 1.0, 1.15 or 1.3; a stored value between them snaps to the nearest.
+    double text_scale() const;
+    static constexpr double TEXT_SCALES[3] = {1.0, 1.15, 1.3};
+
+    // One history entry and back; an entry with a missing or wrongly typed field reads as nothing.
+    static Json day_record_json(const DayRecord& r);
+    static bool read_day_record(const Json& v, DayRecord& out);
 
     // helpers over the fields
     int stock(const std::string& id) const;

@@ -2,6 +2,7 @@
 // clicks on the drawn buttons and the back key; a screenshot of every screen along the way.
 #include <QQmlApplicationEngine>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <QQuickItem>
@@ -36,6 +37,19 @@ QQuickItem* find_named(QQuickItem* root, const QString& name) {
     for (QQuickItem* c : root->childItems())
         if (QQuickItem* f = find_named(c, name)) return f;
     return nullptr;
+}
+
+// Scrolls every list the item sits in so that the item is in view, as a player scrolls a long
+// menu before pressing something near its end.
+void scroll_into_view(QQuickItem* item) {
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        const double view = p->height();
+        const double content = p->property("contentHeight").toDouble();
+        const double top = item->mapToItem(p, QPointF(0, 0)).y() + p->property("contentY").toDouble();
+        const double want = std::clamp(top + item->height() / 2 - view / 2, 0.0, std::max(0.0, content - view));
+        p->setProperty("contentY", want);
+    }
 }
 
 // Every visible text under root that carries something: none below min_px (a text that shrinks
@@ -132,6 +146,7 @@ class GameWindowTest : public QObject {
         if (!QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000))
             qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
         if (!item) return false;
+        scroll_into_view(item);
         const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
         frames(2);

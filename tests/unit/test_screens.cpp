@@ -65,14 +65,15 @@ TEST_F(ScreenFixture, FirstStartGoesSellerChoiceTutorialHub) {
 TEST_F(ScreenFixture, HubTilesFollowTheTier) {
     choose_seller();
     game->_finish_tutorial();
-    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_move", "ui_bag", "ui_rank", "ui_help", "ui_settings"}));
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_move", "ui_bag", "ui_rank", "ui_history", "ui_help", "ui_settings"}));
     svc->state.tier = 3;
     game->_show_prep();
-    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_move", "ui_bag", "ui_rank", "ui_help", "ui_settings"}));
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_move", "ui_bag", "ui_rank", "ui_history", "ui_help",
+                          "ui_settings"}));
     svc->state.tier = 5;
     game->_show_prep();
-    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_promo", "ui_branch", "ui_bag", "ui_rank", "ui_help",
-                          "ui_settings"}))
+    EXPECT_EQ(tiles(), (V{"ui_stock", "ui_upgrade", "ui_staff", "ui_promo", "ui_branch", "ui_bag", "ui_rank",
+                          "ui_history", "ui_help", "ui_settings"}))
         << "no move tile at the highest tier";
     const Entry* hero = hub().find_text("Buka Seblak!");
     ASSERT_NE(hero, nullptr);

@@ -31,7 +31,7 @@ namespace {
 // The interface icons the screens name, besides the toppings, the drinks and the chili.
 const char* const UI_IDS[] = {
     "ui_bag",   "ui_branch", "ui_cart",  "ui_clock", "ui_coin",     "ui_cook",
-    "ui_help",  "ui_level",  "ui_lift",  "ui_move",  "ui_promo",    "ui_rank",
+    "ui_help",  "ui_history", "ui_leaf", "ui_level",  "ui_lift",  "ui_move",  "ui_promo",    "ui_rank",
     "ui_serve", "ui_settings", "ui_staff", "ui_star", "ui_stock",   "ui_upgrade",
 };
 

@@ -11,14 +11,17 @@
 // an obstacle.
 //
 //   lumbaroka-sim [--days N] [--seed S] [--bot perfect|sloppy|idle] [--screen classic|world] [--user-dir DIR]
-//                [--data DIR]
+//                [--data DIR] [--history-csv FILE]
 //   --days 0 only starts: loads the save, or makes and saves a new game, then exits.
 //   --seed S makes the run repeatable: the day's draws, the dialogue lines and the quest sets all
 //   come from it, so two runs with one seed print the same lines.
 //   --data DIR loads the catalog from DIR instead of the built-in one.
+//   --history-csv writes the save's history of days (every settled day, also those of earlier runs)
+//   to FILE when the run ends.
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -28,6 +31,7 @@
 #include <string>
 
 #include "bots.h"
+#include "game/day_history.h"
 #include "game/world_main.h"
 #include "services/services.h"
 
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
     std::string bot_name = "perfect";
     std::string screen = "classic";
     QString catalog_dir;
+    std::string history_csv;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool has_value = i + 1 < argc;
@@ -114,10 +119,11 @@ int main(int argc, char** argv) {
         else if (a == "--screen" && has_value) screen = argv[++i];
         else if (a == "--user-dir" && has_value) qputenv("LUMBAROKA_USER_DIR", argv[++i]);
         else if (a == "--data" && has_value) catalog_dir = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--history-csv" && has_value) history_csv = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: %s [--days N] [--seed S] [--bot perfect|sloppy|idle] [--screen classic|world] "
-                         "[--user-dir DIR] [--data DIR]\n",
+                         "[--user-dir DIR] [--data DIR] [--history-csv FILE]\n",
                          argv[0]);
             return 2;
         }
@@ -241,6 +247,13 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.dump().c_str());
             std::fflush(stdout);
             game._on_summary_next();
+        }
+        if (!history_csv.empty()) {
+            std::FILE* f = std::fopen(history_csv.c_str(), "wb");
+            if (!f) return fail("cannot write " + history_csv + ": " + std::strerror(errno));
+            const std::string text = DayHistory::csv(svc.state.history);
+            const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            if (std::fclose(f) != 0 || !ok) return fail("cannot write " + history_csv);
         }
     } catch (const std::exception& e) {
         return fail(std::string("the controller threw: ") + e.what());

@@ -1,0 +1,74 @@
+#pragma once
+// LineChartView: one line over the days, as the history screen draws it.
+//
+// A title, the highest and lowest value on the left, the first and last day below, a light grid,
+// the line itself (with a dot per day while there are few enough to tell apart) and the marked
+// point — the best day — with its label. It paints only when its data or size change, so a
+// history of a thousand days costs one polyline when the screen opens and nothing afterwards.
+// Drawn here rather than with Qt Charts: the chart view needs a QApplication and its module's
+// first load took about 400 ms under Xvfb, against a target of 100 ms to the first frame.
+
+#include <QColor>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+#include "capped_painted_item.h"
+
+class LineChartView : public CappedPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE set_title NOTIFY changed)
+    Q_PROPERTY(QVariantList days READ days WRITE set_days NOTIFY changed)
+    Q_PROPERTY(QVariantList points READ points WRITE set_points NOTIFY changed)
+    Q_PROPERTY(int mark READ mark WRITE set_mark NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
+    Q_PROPERTY(QString format READ format WRITE set_format NOTIFY changed)  // "rp", "percent" or "plain"
+    Q_PROPERTY(double text_scale READ text_scale WRITE set_text_scale NOTIFY changed)
+    Q_PROPERTY(QString font_family READ font_family WRITE set_font_family NOTIFY changed)
+
+public:
+    explicit LineChartView(QQuickItem* parent = nullptr);
+
+    QString title() const { return _title; }
+    QVariantList days() const;
+    QVariantList points() const;
+    int mark() const { return _mark; }
+    QColor color() const { return _color; }
+    QString format() const { return _format; }
+    double text_scale() const { return _text_scale; }
+    QString font_family() const { return _family; }
+    void set_title(const QString& t);
+    void set_days(const QVariantList& v);
+    void set_points(const QVariantList& v);
+    void set_mark(int m);
+    void set_color(const QColor& c);
+    void set_format(const QString& f);
+    void set_text_scale(double s);
+    void set_font_family(const QString& f);
+
+    // The text a value is shown with on the axis and at the mark.
+    QString value_text(double v) const;
+    // Where a point lands inside the plot rectangle (for tests: the mark is drawn at the best day).
+    QPointF point_at(int index) const;
+    QRectF plot_rect() const;
+
+    void paint(QPainter* p) override;
+
+signals:
+    void changed();
+
+private:
+    void _changed();
+
+    QString _title;
+    std::vector<int> _days;
+    std::vector<double> _points;
+    int _mark = -1;
+    QColor _color{0xff, 0xcc, 0x80};
+    QString _format = QStringLiteral("plain");
+    double _text_scale = 1.0;
+    QString _family;
+};

@@ -1,0 +1,387 @@
+// Ease of play in the real window: the settings with their four options, a screen reader's view
+// of every menu and of the service screen (nothing pressable without a name), the largest text
+// size without a clipped text, the colour-safe cues, and the history screen after a month of
+// the perfect bot, with its ranges and its first frame.
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "bots.h"
+#include "game/main.h"
+#include "ease.h"
+#include "game_screen.h"
+#include "line_chart_view.h"
+#include "services/services.h"
+#include "ui_support.h"
+
+namespace {
+
+// The first visible, enabled item under root whose "text" holds text and that can be clicked.
+QQuickItem* find_text(QQuickItem* root, const QString& text) {
+    if (!root || !root->isVisible()) return nullptr;
+    const QVariant t = root->property("text");
+    if (t.isValid() && t.toString().contains(text) && root->property("enabled").toBool() &&
+        root->metaObject()->indexOfSignal("clicked()") >= 0)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* f = find_text(c, text)) return f;
+    return nullptr;
+}
+
+void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f) {
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return;
+    f(root);
+    for (QQuickItem* c : root->childItems()) each_item(c, f);
+}
+
+void scroll_into_view(QQuickItem* item) {
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        const double view = p->height(), content = p->property("contentHeight").toDouble();
+        const double top = item->mapToItem(p, QPointF(0, 0)).y() + p->property("contentY").toDouble();
+        p->setProperty("contentY", std::clamp(top + item->height() / 2 - view / 2, 0.0, std::max(0.0, content - view)));
+    }
+}
+
+// Roles a player acts on.
+bool interactive(QAccessible::Role r) {
+    return r == QAccessible::Button || r == QAccessible::CheckBox || r == QAccessible::Slider ||
+           r == QAccessible::RadioButton || r == QAccessible::ComboBox || r == QAccessible::PageTab;
+}
+
+// What a screen reader offers for an item: the nearest accessible item at or above it that a
+// player can act on, with its name ("" when there is none).
+QString spoken_name(QQuickItem* item) {
+    for (QQuickItem* p = item; p; p = p->parentItem()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(p);
+        if (a && interactive(a->role())) return a->text(QAccessible::Name);
+    }
+    return {};
+}
+
+QString describe(QQuickItem* item) {
+    QString path;
+    for (QQuickItem* p = item; p && path.size() < 200; p = p->parentItem())
+        path = QString::fromLatin1(p->metaObject()->className()) + (p->objectName().isEmpty() ? "" : "#" + p->objectName()) +
+               (path.isEmpty() ? "" : " > ") + path;
+    return path;
+}
+
+}  // namespace
+
+class AccessWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Services> svc;
+    std::unique_ptr<Main> game;
+    std::unique_ptr<GameScreen> screen;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            window->update();
+            swapped.wait(5000);
+        }
+    }
+    void shot(const QString& name) {
+        frames(3);
+        ui::save_screenshot(window->grabWindow(), name);
+    }
+    bool click(const QString& text) {
+        QQuickItem* item = nullptr;
+        (void)QTest::qWaitFor([&] { return (item = find_text(window->contentItem(), text)) != nullptr; }, 10000);
+        if (!item) {
+            qWarning() << "no button" << text;
+            return false;
+        }
+        scroll_into_view(item);
+        frames(1);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(item->boundingRect().center()).toPoint());
+        frames(2);
+        return true;
+    }
+    // The charts drawn on screen, top to bottom.
+    QList<LineChartView*> shown_charts() {
+        QList<LineChartView*> out;
+        each_item(window->contentItem(), [&](QQuickItem* it) {
+            if (auto* c = qobject_cast<LineChartView*>(it)) out << c;
+        });
+        return out;
+    }
+    QList<int> chart_sizes() {
+        QList<int> n;
+        for (LineChartView* c : shown_charts()) n << int(c->points().size());
+        return n;
+    }
+    void hub() {
+        game->_show_prep();
+        frames(2);
+    }
+
+    // Every item the player can press on screen has a name a screen reader says, and every
+    // interactive entry of the accessibility tree has one too.
+    QStringList unnamed() {
+        QStringList out;
+        each_item(window->contentItem(), [&](QQuickItem* it) {
+            const bool pressable = it->inherits("QQuickAbstractButton") || it->inherits("QQuickSlider") ||
+                                   (it->inherits("QQuickMouseArea") && it->isEnabled() && it->objectName() != "blocker");
+            if (pressable && spoken_name(it).trimmed().isEmpty()) out << describe(it);
+        });
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* a, int depth) {
+            if (!a || depth > 60) return;
+            if (interactive(a->role()) && !a->state().invisible && a->text(QAccessible::Name).trimmed().isEmpty())
+                out << QStringLiteral("accessible %1 without a name").arg(int(a->role()));
+            for (int i = 0; i < a->childCount(); ++i) walk(a->child(i), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(window), 0);
+        return out;
+    }
+
+    // Texts whose painted size is larger than their box, or that are cut with an ellipsis, or
+    // that a clipping ancestor (not a scrolling list) cuts off.
+    QStringList clipped(const char* scope = nullptr) {
+        QStringList out;
+        QQuickItem* root = scope ? window->findChild<QQuickItem*>(scope) : window->contentItem();
+        if (!root) return {QStringLiteral("no item %1").arg(scope)};
+        each_item(root, [&](QQuickItem* it) {
+            if (!it->inherits("QQuickText")) return;
+            const QString text = it->property("text").toString();
+            if (text.trimmed().isEmpty()) return;
+            const double w = it->width(), h = it->height();
+            const double cw = it->property("contentWidth").toDouble(), ch = it->property("contentHeight").toDouble();
+            QString why;
+            if (it->property("truncated").toBool()) why = "cut with an ellipsis or a line limit";
+            else if (cw > w + 1.0) why = QStringLiteral("painted %1 px wide in a box of %2").arg(cw).arg(w);
+            else if (ch > h + 1.0) why = QStringLiteral("painted %1 px tall in a box of %2").arg(ch).arg(h);
+            for (QQuickItem* p = it->parentItem(); p && why.isEmpty(); p = p->parentItem()) {
+                if (p->inherits("QQuickFlickable")) break;  // a list scrolls what it does not show
+                if (!p->clip()) continue;
+                const QRectF box = it->mapRectToItem(p, QRectF(0, 0, std::min(w, cw), std::min(h, ch)));
+                if (!p->boundingRect().adjusted(-1, -1, 1, 1).contains(box)) why = "cut off by " + describe(p);
+            }
+            if (!why.isEmpty()) out << QStringLiteral("\"%1\": %2").arg(text.left(40), why);
+        });
+        return out;
+    }
+
+    // The screens of the hub's menus, each opened from the hub.
+    std::vector<std::pair<QString, std::function<void()>>> menus() {
+        return {{"hub", [this] { game->_show_prep(); }},
+                {"settings", [this] { game->_show_settings(); }},
+                {"stock", [this] { game->_show_stock(); }},
+                {"upgrades", [this] { game->_show_upgrades(); }},
+                {"staff", [this] { game->_show_staff(); }},
+                {"branches", [this] { game->_show_branches(); }},
+                {"move", [this] { game->_show_move(); }},
+                {"bag", [this] { game->_show_bag(); }},
+                {"bag closed", [this] { game->_close_bag(); }},
+                {"ranking", [this] { game->_show_ranking(); }},
+                {"history", [this] { game->_show_history(0); }},
+                {"tutorial", [this] { game->_show_tutorial(1); }}};
+    }
+
+    void play_days(int n) {
+        std::unique_ptr<Bot> bot = Bot::make("perfect", 4);
+        for (int d = 0; d < n; ++d) {
+            bot->between_days(*game);
+            game->_start_day();
+            for (int guard = 0; game->phase == Main::Phase::SERVICE && guard < 60 * 400; ++guard) {
+                bot->play_frame(*game);
+                game->_process(1.0 / 60);
+            }
+            game->_on_summary_next();
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QAccessible::setActive(true);  // as with a screen reader running
+        svc = std::make_unique<Services>();
+        svc->saves.sync_to_disk = false;
+        game = std::make_unique<Main>(*svc);
+        game->start(17);
+        svc->state.player["gender"] = "f";
+        svc->state.settings["tutorial_done"] = true;
+        screen = std::make_unique<GameScreen>(*svc, *game);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
+        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
+        QVERIFY(!engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        QVERIFY(window);
+        window->resize(1920, 1080);
+        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
+        screen->attach(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        hub();
+    }
+
+    void settings_offer_the_four_options_and_keep_them() {
+        QVERIFY(click("Pengaturan"));
+        for (const char* t : {"Mode Santai", "Warna Aman", "Kurangi Gerak", "130 %"})
+            QVERIFY2(find_text(window->contentItem(), t), t);
+        QVERIFY(find_text(window->contentItem(), "Ukuran Teks") == nullptr);  // a label, not a button
+        shot("settings_ease_of_play");
+        QVERIFY(click("Mode Santai"));
+        QVERIFY(svc->state.relaxed());
+        QVERIFY(click("Mode Santai"));
+        QVERIFY(!svc->state.relaxed());
+        QVERIFY(click("115 %"));
+        QCOMPARE(svc->state.text_scale(), 1.15);
+        QTRY_COMPARE(Ease::instance().text_scale(), 1.15);
+        QVERIFY(click("100 %"));
+        QCOMPARE(svc->state.text_scale(), 1.0);
+        hub();
+    }
+
+    void a_screen_reader_names_everything_pressable() {
+        svc->state.tier = 5;  // every shop menu has something in it
+        svc->state.money = 5'000'000;
+        for (auto& [name, open] : menus()) {
+            open();
+            frames(2);
+            const QStringList missing = unnamed();
+            QVERIFY2(missing.isEmpty(), qPrintable(name + ": " + missing.join("\n")));
+        }
+        // the summary and the service screen with its customers
+        game->_start_day();
+        game->spawn_timer = 1000;
+        for (int i = 0; i < 3; ++i) game->_spawn_customer();
+        frames(3);
+        QStringList missing = unnamed();
+        QVERIFY2(missing.isEmpty(), qPrintable("service: " + missing.join("\n")));
+        QAccessibleInterface* card = nullptr;
+        each_item(window->contentItem(), [&](QQuickItem* it) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(it);
+            if (!card && a && a->role() == QAccessible::Grouping && a->text(QAccessible::Name).contains(
+                                                                      QString::fromStdString(game->cards[0]->customer()->name)))
+                card = a;
+        });
+        QVERIFY2(card, "a customer's card reads as a group named after the customer");
+        QVERIFY(card->text(QAccessible::Description).contains("%"));
+        game->_close_early();
+        frames(2);
+        missing = unnamed();
+        QVERIFY2(missing.isEmpty(), qPrintable("summary: " + missing.join("\n")));
+        game->_on_summary_next();
+        svc->state.tier = 1;
+    }
+
+    void the_largest_text_leaves_no_text_clipped() {
+        svc->state.settings["text_scale"] = 1.3;
+        svc->state.settings["colour_safe"] = true;
+        emit game->accessibility_changed();
+        QTRY_COMPARE(Ease::instance().text_scale(), 1.3);
+        svc->state.tier = 5;
+        for (auto& [name, open] : menus()) {
+            open();
+            frames(2);
+            const QStringList cut = clipped(name == "bag" ? "bagOverlay" : "prepOverlay");
+            if (name == "hub" || name == "settings") shot(name + "_130");
+            QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("\n")));
+        }
+        svc->state.tier = 1;
+        game->_start_day();
+        game->spawn_timer = 1000;
+        for (int i = 0; i < 3; ++i) game->_spawn_customer();
+        // one wok cooking into the green zone, the first customer running out of patience
+        Wajan* w = game->station.free_wajan();
+        QVERIFY(w);
+        const Order& o = *game->cards[0]->customer()->order;
+        w->start(o.toppings, o.spice, 5.0, o.style, o.drink);
+        w->doneness = 0.7;
+        game->cards[2]->update(game->cards[2]->patience_max() * 0.8);
+        for (int i = 0; i < 5; ++i) screen->frame(1.0 / 60);
+        frames(3);
+        shot("service_130_colour_safe");
+        // The service screen's cards have a fixed size: what the largest text cuts must already
+        // be cut at the ordinary size (the text size adds no clipping of its own).
+        const QStringList cut = clipped();
+        svc->state.settings["text_scale"] = 1.0;
+        emit game->accessibility_changed();
+        frames(3);
+        const QStringList cut_ordinary = clipped();
+        QStringList added;
+        for (const QString& c : cut) {
+            const QString text = c.section(QLatin1Char('"'), 1, 1);
+            if (std::none_of(cut_ordinary.begin(), cut_ordinary.end(), [&](const QString& o) { return o.contains(text); }))
+                added << c;
+        }
+        if (!cut_ordinary.isEmpty()) qInfo("cut already at 100 %%: %s", qPrintable(cut_ordinary.join("; ")));
+        QVERIFY2(added.isEmpty(), qPrintable("service at 130 %: " + added.join("\n")));
+        game->_close_early();
+        game->_on_summary_next();
+        svc->state.settings["text_scale"] = 1.0;
+        svc->state.settings["colour_safe"] = false;
+        emit game->accessibility_changed();
+    }
+
+    void history_after_a_month_of_the_perfect_bot() {
+        svc->state.history.clear();
+        play_days(30);
+        QCOMPARE(int(svc->state.history.size()), 30);
+        game->_history_range = 7;  // the screen opens on the range chosen last: start from the week
+        hub();
+        QVERIFY(click("Riwayat"));
+        auto charts = [this] { return shown_charts(); };
+        auto shown = [this] { return chart_sizes(); };
+        QTRY_COMPARE(shown(), (QList<int>{7, 7, 7}));
+        QVERIFY(click("30 Hari"));
+        QTRY_COMPARE(shown(), (QList<int>{30, 30, 30}));
+        // the earnings chart marks the best day of the month
+        LineChartView* earnings = nullptr;
+        for (LineChartView* c : charts())
+            if (c->format() == "rp") earnings = c;
+        QVERIFY(earnings);
+        const QVariantList pts = earnings->points();
+        int best = 0;
+        for (int i = 1; i < pts.size(); ++i)
+            if (pts[i].toDouble() > pts[best].toDouble()) best = i;
+        QCOMPARE(earnings->mark(), best);
+        QCOMPARE(earnings->days().front().toInt(), svc->state.history.front().day);
+        QCOMPARE(earnings->days().back().toInt(), svc->state.history.back().day);
+        shot("history_30_days");
+        QVERIFY(click("Semua"));
+        QTRY_COMPARE(shown(), (QList<int>{30, 30, 30}));
+        hub();
+    }
+
+    void history_of_a_thousand_days_opens_quickly() {
+        svc->state.history.clear();
+        for (int d = 1; d <= 1000; ++d)
+            svc->state.history.push_back(DayRecord{d, 100000 + (d * 7919) % 90000, 9000, 20, d % 3, d % 5, 60 + d % 40,
+                                                   3 * d, 1 + d / 50, 1 + d / 250, d % 9 == 0});
+        // the time from a tap on a hub tile to the next drawn frame, with the ranking as a yardstick
+        auto first_frame_ms = [this](const QString& tile_text) -> qint64 {
+            hub();
+            QQuickItem* tile = find_text(window->contentItem(), tile_text);
+            if (!tile) return -1;
+            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            QElapsedTimer t;
+            t.start();
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tile->mapToScene(tile->boundingRect().center()).toPoint());
+            return swapped.wait(5000) ? t.elapsed() : -1;
+        };
+        const qint64 ranking_ms = first_frame_ms("Peringkat");
+        const qint64 ms = first_frame_ms("Riwayat");
+        QVERIFY(ms >= 0 && ranking_ms >= 0);
+        qInfo("first frame after the tap: history of 1000 days %lld ms, ranking %lld ms", static_cast<long long>(ms),
+              static_cast<long long>(ranking_ms));
+        const int n = game->_history_range > 0 ? game->_history_range : 1000;
+        QTRY_COMPARE(chart_sizes(), (QList<int>{n, n, n}));
+        QVERIFY2(ms < 1000, "far beyond the 100 ms the screen is meant to take");
+        shot("history_1000_days");
+        hub();
+    }
+};
+
+LUMBAROKA_UI_TEST_MAIN(AccessWindowTest)
+#include "test_access_window.moc"
