@@ -1,5 +1,6 @@
 // The 3D street: the scene the StreetScene hands over, under the isometric camera, with the
-// labels over the figures drawn on top in 2D at the points the scene maps them to.
+// labels over the figures and the signs drawn on top in 2D at the points the scene maps them to
+// (no 2D item lives inside the 3D scene: Quick 3D 6.4 crashes tearing such a window down).
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -31,7 +32,7 @@ Item {
             clipNear: 0.5
             clipFar: 120
             horizontalMagnification: verticalMagnification
-            verticalMagnification: view.height / (root.street ? root.street.camera_size : 11)
+            verticalMagnification: Math.max(1, view.height) / (root.street ? root.street.camera_size : 11)
         }
 
         DirectionalLight {
@@ -182,73 +183,6 @@ Item {
             }
         }
 
-        // texts in the scene: the signs over the stalls face the camera, a board's text faces the street
-        Repeater3D {
-            model: root.street.signs
-
-            delegate: Node {
-                id: sign
-
-                required property var modelData
-
-                position: modelData.pos
-                eulerRotation: modelData.flat ? Qt.vector3d(-90, 0, 0)
-                                              : modelData.board ? Qt.vector3d(0, 0, 0) : root.street.camera_euler
-                scale: Qt.vector3d(modelData.scale, modelData.scale, modelData.scale)
-
-                Text {
-                    x: -width / 2
-                    y: -height / 2
-                    text: sign.modelData.text
-                    color: sign.modelData.colour
-                    font.family: root.family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: sign.modelData.px
-                    style: sign.modelData.outline > 0 ? Text.Outline : Text.Normal
-                    styleColor: sign.modelData.outline_colour
-                }
-            }
-        }
-
-        Node {
-            visible: root.street.viral
-            position: Qt.vector3d(0, 3.9, -1.8)
-            eulerRotation: root.street.camera_euler
-            scale: Qt.vector3d(0.006, 0.006, 0.006)
-
-            Text {
-                x: -width / 2
-                y: -height / 2
-                text: "VIRAL!"
-                opacity: root.street.viral_opacity
-                color: "#ff4081"
-                font.family: root.family
-                font.weight: Font.ExtraBold
-                font.pixelSize: 90
-                style: Text.Outline
-                styleColor: "#ffffff"
-            }
-        }
-
-        Node {
-            visible: root.street.closed
-            position: Qt.vector3d(0, 2.9, -1.0)
-            eulerRotation: root.street.camera_euler
-            scale: Qt.vector3d(0.006, 0.006, 0.006)
-
-            Text {
-                x: -width / 2
-                y: -height / 2
-                text: qsTr("TUTUP")
-                color: "#ff5252"
-                font.family: root.family
-                font.weight: Font.ExtraBold
-                font.pixelSize: 110
-                style: Text.Outline
-                styleColor: "#000000"
-            }
-        }
-
         // the serving marker: a cone over the customer and a ring at their feet
         Model {
             visible: root.street.marker_visible
@@ -288,6 +222,7 @@ Item {
                 required property vector3d at
 
                 family: root.family
+                pixels_per_unit: view.height / (root.street ? root.street.camera_size : 11)
                 spot: {
                     root.street.frame;
                     return view.mapFrom3DScene(at);

@@ -49,6 +49,11 @@ class StreetViewTest : public QObject {
     std::unique_ptr<ui::TestWindow> win;
     QQuickItem* view = nullptr;
 
+    bool has_label(StreetLabels::Kind kind, const QString& text) const {
+        for (const auto& l : scene->labels()->labels())
+            if (l.kind == kind && l.text == text) return true;
+        return false;
+    }
     void run(double seconds) {
         for (int i = 0; i < int(seconds / DT + 0.5); ++i) world->update(DT);
         scene->sync();
@@ -103,7 +108,9 @@ private slots:
             ui::save_screenshot(gang, QString("world_t%1_gang").arg(tier));
             QVERIFY2(share_unlike(gang, scene->background()) > 0.6, "the street fills the view, not the background");
             QVERIFY2(colour_bins(gang) > 120, "a drawn scene, not a flat or white view");
-            QVERIFY(scene->labels()->rowCount() >= 6);
+            for (const char* who : {"Rina", "Mas Joko", "Pak Budi", "Bu Sri", "Dimas", "Kamu"})
+                QVERIFY2(has_label(StreetLabels::Kind::name, who), who);
+            QVERIFY2(has_label(StreetLabels::Kind::bubble, "Seblak level 3, ceker ya!"), "the order's bubble");
 
             // the seller's name hangs over the seller near the middle of the view
             const QVector3D head = QVector3D(float(world->player.position.x), float(world->player.name_height()),
@@ -122,7 +129,8 @@ private slots:
             for (int i = 0; i < 1200 && (world->current_map() != "pasar" || world->is_walking()); ++i) world->update(DT);
             run(1);
             QCOMPARE(scene->map(), QString("pasar"));
-            QVERIFY2(scene->labels()->rowCount() < 6, "the alley's customers are not drawn at the market");
+            QVERIFY2(!has_label(StreetLabels::Kind::name, "Rina"), "the alley's customers are not drawn at the market");
+            QVERIFY(has_label(StreetLabels::Kind::name, "Kamu"));
             win->frames(3);
             const QImage pasar = win->grab();
             ui::save_screenshot(pasar, QString("world_t%1_pasar").arg(tier));

@@ -269,6 +269,7 @@ void StreetScene::_rebuild_scenery() {
 
     _signs.clear();
     for (const SceneSign& s : sc.signs) {
+        if (s.id == "tutup") _closed_text = QString::fromStdString(s.text);
         if (in_pasar(s.pos) != _pasar || s.id == "viral" || s.id == "tutup") continue;
         _signs.push_back(QVariantMap{{"text", QString::fromStdString(s.text)},
                                      {"pos", qv(s.pos)},
@@ -408,6 +409,14 @@ void StreetScene::_gather_labels() {
     for (const auto& l : _world->leaving()) over(*l->fig);
     for (const auto& n : _world->neighbors()) over(*n.fig);
     for (const auto& e : _world->extras()) over(*e);
+    // the signs: texts of the scene, turned to the camera; the "VIRAL!" one pulses, the closed one
+    // shows while the stall is closed
+    for (const SceneSign& s : _world->scene().signs) {
+        if (in_pasar(s.pos) != _pasar || !s.visible) continue;
+        if (s.id == "tutup" && !_closed) continue;
+        out.push_back({StreetLabels::Kind::sign, QString::fromStdString(s.text), qv(s.pos), qc(s.colour),
+                       s.px * s.scale, s.opacity});
+    }
     for (const auto& p : _world->popups()) {
         if (in_pasar(p.at) != _pasar) continue;
         out.push_back({StreetLabels::Kind::popup, QString::fromStdString(p.text), qv(p.pos()), qc(p.colour), 1, p.opacity()});

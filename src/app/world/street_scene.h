@@ -75,6 +75,7 @@ class StreetScene : public QObject {
     Q_PROPERTY(bool viral READ viral NOTIFY synced)
     Q_PROPERTY(double viral_opacity READ viral_opacity NOTIFY synced)
     Q_PROPERTY(bool closed READ closed NOTIFY synced)
+    Q_PROPERTY(QString closed_text READ closed_text NOTIFY scenery_changed)  // the closed stall's sign
     // the serving marker
     Q_PROPERTY(bool marker_visible READ marker_visible NOTIFY synced)
     Q_PROPERTY(QVector3D marker_cone READ marker_cone NOTIFY synced)
@@ -126,6 +127,7 @@ public:
     bool viral() const { return _viral; }
     double viral_opacity() const { return _viral_opacity; }
     bool closed() const { return _closed; }
+    QString closed_text() const { return _closed_text; }
 
     bool marker_visible() const { return _marker_visible; }
     QVector3D marker_cone() const { return _marker_cone; }
@@ -183,6 +185,7 @@ private:
     double _carousel_angle = 0;
     QVariantList _signs, _lights, _woks, _emitters;
     bool _viral = false, _closed = false;
+    QString _closed_text;
     double _viral_opacity = 1;
 
     bool _marker_visible = false;
