@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick3D
+import QtQuick3D.Particles3D
 import Lumbaroka
 
 Item {
@@ -58,9 +59,11 @@ Item {
                 position: modelData.pos
                 color: modelData.colour
                 brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
+                // Quick 3D scales the fade for centimetres (the quadratic term by 1/10000): the lamp
+                // is at a quarter of its brightness about its range away
                 constantFade: 1
                 linearFade: 0
-                quadraticFade: 1 / (modelData.range * modelData.range)
+                quadraticFade: 3 * 10000 / (modelData.range * modelData.range)
             }
         }
 
@@ -179,6 +182,104 @@ Item {
                     lighting: DefaultMaterial.NoLighting
                     diffuseColor: "#ffb300"
                     opacity: 0.85
+                }
+            }
+        }
+
+        // rain: a few hundred thin drops falling over what the camera sees
+        ParticleSystem3D {
+            visible: root.street.raining
+            running: root.street.raining
+            position: root.street.rain_at
+
+            ModelParticle3D {
+                id: drop
+
+                maxAmount: 400
+                color: Qt.rgba(0.75, 0.85, 1.0, 0.55)
+                fadeInDuration: 0
+                fadeOutDuration: 80
+                delegate: Model {
+                    source: "#Cube"
+                    castsShadows: false
+                    receivesShadows: false
+                    scale: Qt.vector3d(0.0002, 0.0035, 0.0002)
+                    materials: DefaultMaterial {
+                        lighting: DefaultMaterial.NoLighting
+                        diffuseColor: "white"
+                        opacity: 0.55
+                    }
+                }
+            }
+            ParticleEmitter3D {
+                particle: drop
+                shape: ParticleShape3D {
+                    type: ParticleShape3D.Cube
+                    extents: Qt.vector3d(12, 0.2, 7)
+                }
+                emitRate: 440
+                lifeSpan: 900
+                velocity: VectorDirection3D {
+                    direction: Qt.vector3d(-2.2, -15, 0)
+                    directionVariation: Qt.vector3d(0.5, 1, 0.5)
+                }
+            }
+        }
+
+        // steam over the cooking woks and smoke over the satay grill, puffs of our own picture
+        ParticleSystem3D {
+            SpriteParticle3D {
+                id: puff
+
+                sprite: Texture {
+                    textureData: PuffTexture {}
+                }
+                maxAmount: 160
+                color: Qt.rgba(1, 1, 1, 0.5)
+                colorVariation: Qt.vector4d(0, 0, 0, 0.15)
+                fadeInDuration: 250
+                fadeOutDuration: 600
+                billboard: true
+                blendMode: SpriteParticle3D.SourceOver
+            }
+
+            Repeater3D {
+                model: root.street.woks
+
+                delegate: ParticleEmitter3D {
+                    required property var modelData
+
+                    particle: puff
+                    enabled: modelData.steam
+                    position: Qt.vector3d(modelData.pos.x, modelData.pos.y + 0.15, modelData.pos.z)
+                    emitRate: 9
+                    lifeSpan: 1600
+                    particleScale: 0.0018
+                    particleEndScale: 0.006
+                    particleScaleVariation: 0.0006
+                    velocity: VectorDirection3D {
+                        direction: Qt.vector3d(0, 0.55, 0.05)
+                        directionVariation: Qt.vector3d(0.12, 0.1, 0.12)
+                    }
+                }
+            }
+            Repeater3D {
+                model: root.street.emitters
+
+                delegate: ParticleEmitter3D {
+                    required property var modelData
+
+                    particle: puff
+                    enabled: modelData.kind === "smoke"
+                    position: modelData.pos
+                    emitRate: 6
+                    lifeSpan: 2200
+                    particleScale: 0.0025
+                    particleEndScale: 0.009
+                    velocity: VectorDirection3D {
+                        direction: Qt.vector3d(0.05, 0.45, 0)
+                        directionVariation: Qt.vector3d(0.1, 0.1, 0.1)
+                    }
                 }
             }
         }

@@ -431,6 +431,7 @@ Window {
         target: win.game
         function onTicked(delta) {
             win.game.street.sync()
+            win.game.street.note_frame(delta)
             stationView.tick(delta)
             stick.tick(delta)
             action.tick(delta)

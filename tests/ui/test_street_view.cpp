@@ -139,6 +139,61 @@ private slots:
             world->reset_seller();
         }
     }
+
+    // Shadows go off only after seconds of missed frames, not for a few slow ones.
+    void shadows_go_off_when_frames_keep_missing() {
+        struct Case {
+            const char* what;
+            std::vector<std::pair<int, double>> frames;  // count, seconds each
+            bool shadows;
+        };
+        const std::vector<Case> cases = {
+            {"smooth", {{600, 1 / 60.0}}, true},
+            {"a slow patch paid back", {{40, 0.05}, {400, 1 / 60.0}, {40, 0.05}}, true},
+            {"missed for three seconds", {{61, 0.05}}, false},
+            {"slow, with good frames between", {{10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0},
+                                                {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0},
+                                                {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}}, false},
+        };
+        for (const Case& c : cases) {
+            StreetScene s;
+            for (const auto& [n, dt] : c.frames)
+                for (int i = 0; i < n; ++i) s.note_frame(dt);
+            QVERIFY2(s.shadows() == c.shadows, c.what);
+        }
+    }
+
+    // Rain darkens the evening and falls over the view; a blackout leaves the stall's lamp; steam
+    // rises over the cooking woks.
+    void rain_and_blackout() {
+        svc->state.tier = 2;
+        world->refresh_stall();
+        fill_the_street();
+        StallState s;
+        s.pots = {1, 1, 2};
+        s.rain = true;
+        world->set_state(s);
+        run(0.2);
+        QVERIFY(scene->raining());
+        const QColor clear_sky = scene->background();
+        win->frames(12);  // the drops and the puffs run on the renderer's clock
+        const QImage rain = win->grab();
+        ui::save_screenshot(rain, "world_rain");
+        QVERIFY(colour_bins(rain) > 120);
+        s.rain = false;
+        s.blackout = true;
+        world->set_state(s);
+        run(0.2);
+        QVERIFY(scene->blackout());
+        QVERIFY(!scene->raining());
+        QVERIFY(scene->background() != clear_sky);
+        win->frames(6);
+        const QImage dark = win->grab();
+        ui::save_screenshot(dark, "world_blackout");
+        QVERIFY2(dark.pixelColor(dark.width() - 5, 5).lightness() < 90, "a blackout night behind the street");
+        world->set_state(StallState{});
+        run(0.2);
+    }
 };
 
 LUMBAROKA_UI_TEST_MAIN(StreetViewTest)

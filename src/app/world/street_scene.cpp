@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 
@@ -117,6 +118,15 @@ void StreetScene::set_shadows(bool on) {
     emit shadows_changed();
 }
 
+void StreetScene::note_frame(double seconds) {
+    if (!_shadows || !(seconds > 0) || !std::isfinite(seconds)) return;
+    _missed = seconds > FRAME_BUDGET ? _missed + seconds : std::max(0.0, _missed - seconds);
+    if (_missed < SHADOW_GIVE_UP) return;
+    std::fprintf(stderr, "lumbaroka: the 3D street keeps missing its frame budget of %.0f ms; shadows off\n",
+                 FRAME_BUDGET * 1000);
+    set_shadows(false);
+}
+
 QVariantList StreetScene::parts() const {
     QVariantList out;
     out.reserve(qsizetype(_parts.size()));
@@ -152,6 +162,7 @@ void StreetScene::sync() {
     if (back.lengthSquared() < 1e-8f) back = QVector3D(0, 0, 1);
     _cam_rot = QQuaternion::fromDirection(back.normalized(), QVector3D(0, 1, 0));
     _carousel_angle = _world->carousel_yaw * DEG;
+    _rain_at = qv(_world->rain.pos);
     _bulbs->set_bulbs(_world->scene().bulbs, _pasar);
     _read_light();
     _read_woks();
