@@ -632,6 +632,18 @@
         <translation>Sound Effects</translation>
     </message>
     <message>
+        <source>Tampilan</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Klasik</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Jalanan 3D</source>
+        <translation>3D Street</translation>
+    </message>
+    <message>
         <source>Getar</source>
         <translation>Vibration</translation>
     </message>

@@ -1,5 +1,5 @@
 // One label over the street, hung from a point the view mapped to the screen: a name, a speech
-// bubble, a patience bar or a popup rising after a serve.
+// bubble, a patience bar, a popup rising after a serve, or a sign's text.
 import QtQuick
 
 Item {
@@ -12,11 +12,25 @@ Item {
     required property real alpha
     property vector3d spot
     property string family: "Nunito"
+    property real pixels_per_unit: 65  // the view's scale, for a sign's letters
 
     x: Math.round(spot.x)
     y: Math.round(spot.y)
     visible: spot.z >= 0
     opacity: alpha
+
+    Text {
+        visible: label.kind === "sign"
+        x: -width / 2
+        y: -height / 2
+        text: label.label
+        color: label.tint
+        font.family: label.family
+        font.weight: Font.ExtraBold
+        font.pixelSize: Math.max(8, Math.round(label.fill * label.pixels_per_unit))
+        style: Text.Outline
+        styleColor: "#cc1b1210"
+    }
 
     Text {
         visible: label.kind === "name" || label.kind === "popup"

@@ -1,9 +1,11 @@
 // The 3D street: the scene the StreetScene hands over, under the isometric camera, with the
-// labels over the figures drawn on top in 2D at the points the scene maps them to.
+// labels over the figures and the signs drawn on top in 2D at the points the scene maps them to
+// (no 2D item lives inside the 3D scene: Quick 3D 6.4 crashes tearing such a window down).
 pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick3D
+import QtQuick3D.Particles3D
 import Lumbaroka
 
 Item {
@@ -31,7 +33,7 @@ Item {
             clipNear: 0.5
             clipFar: 120
             horizontalMagnification: verticalMagnification
-            verticalMagnification: view.height / (root.street ? root.street.camera_size : 11)
+            verticalMagnification: Math.max(1, view.height) / (root.street ? root.street.camera_size : 11)
         }
 
         DirectionalLight {
@@ -57,9 +59,11 @@ Item {
                 position: modelData.pos
                 color: modelData.colour
                 brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
+                // Quick 3D scales the fade for centimetres (the quadratic term by 1/10000): the lamp
+                // is at a quarter of its brightness about its range away
                 constantFade: 1
                 linearFade: 0
-                quadraticFade: 1 / (modelData.range * modelData.range)
+                quadraticFade: 3 * 10000 / (modelData.range * modelData.range)
             }
         }
 
@@ -182,70 +186,101 @@ Item {
             }
         }
 
-        // texts in the scene: the signs over the stalls face the camera, a board's text faces the street
-        Repeater3D {
-            model: root.street.signs
+        // rain: a few hundred thin drops falling over what the camera sees
+        ParticleSystem3D {
+            visible: root.street.raining
+            running: root.street.raining
+            position: root.street.rain_at
 
-            delegate: Node {
-                id: sign
+            ModelParticle3D {
+                id: drop
 
-                required property var modelData
-
-                position: modelData.pos
-                eulerRotation: modelData.flat ? Qt.vector3d(-90, 0, 0)
-                                              : modelData.board ? Qt.vector3d(0, 0, 0) : root.street.camera_euler
-                scale: Qt.vector3d(modelData.scale, modelData.scale, modelData.scale)
-
-                Text {
-                    x: -width / 2
-                    y: -height / 2
-                    text: sign.modelData.text
-                    color: sign.modelData.colour
-                    font.family: root.family
-                    font.weight: Font.ExtraBold
-                    font.pixelSize: sign.modelData.px
-                    style: sign.modelData.outline > 0 ? Text.Outline : Text.Normal
-                    styleColor: sign.modelData.outline_colour
+                maxAmount: 400
+                color: Qt.rgba(0.75, 0.85, 1.0, 0.55)
+                fadeInDuration: 0
+                fadeOutDuration: 80
+                delegate: Model {
+                    source: "#Cube"
+                    castsShadows: false
+                    receivesShadows: false
+                    scale: Qt.vector3d(0.0002, 0.0035, 0.0002)
+                    materials: DefaultMaterial {
+                        lighting: DefaultMaterial.NoLighting
+                        diffuseColor: "white"
+                        opacity: 0.55
+                    }
+                }
+            }
+            ParticleEmitter3D {
+                particle: drop
+                shape: ParticleShape3D {
+                    type: ParticleShape3D.Cube
+                    extents: Qt.vector3d(12, 0.2, 7)
+                }
+                emitRate: 440
+                lifeSpan: 900
+                velocity: VectorDirection3D {
+                    direction: Qt.vector3d(-2.2, -15, 0)
+                    directionVariation: Qt.vector3d(0.5, 1, 0.5)
                 }
             }
         }
 
-        Node {
-            visible: root.street.viral
-            position: Qt.vector3d(0, 3.9, -1.8)
-            eulerRotation: root.street.camera_euler
-            scale: Qt.vector3d(0.006, 0.006, 0.006)
+        // steam over the cooking woks and smoke over the satay grill, puffs of our own picture
+        ParticleSystem3D {
+            SpriteParticle3D {
+                id: puff
 
-            Text {
-                x: -width / 2
-                y: -height / 2
-                text: "VIRAL!"
-                opacity: root.street.viral_opacity
-                color: "#ff4081"
-                font.family: root.family
-                font.weight: Font.ExtraBold
-                font.pixelSize: 90
-                style: Text.Outline
-                styleColor: "#ffffff"
+                sprite: Texture {
+                    textureData: PuffTexture {}
+                }
+                maxAmount: 160
+                color: Qt.rgba(1, 1, 1, 0.5)
+                colorVariation: Qt.vector4d(0, 0, 0, 0.15)
+                fadeInDuration: 250
+                fadeOutDuration: 600
+                billboard: true
+                blendMode: SpriteParticle3D.SourceOver
             }
-        }
 
-        Node {
-            visible: root.street.closed
-            position: Qt.vector3d(0, 2.9, -1.0)
-            eulerRotation: root.street.camera_euler
-            scale: Qt.vector3d(0.006, 0.006, 0.006)
+            Repeater3D {
+                model: root.street.woks
 
-            Text {
-                x: -width / 2
-                y: -height / 2
-                text: qsTr("TUTUP")
-                color: "#ff5252"
-                font.family: root.family
-                font.weight: Font.ExtraBold
-                font.pixelSize: 110
-                style: Text.Outline
-                styleColor: "#000000"
+                delegate: ParticleEmitter3D {
+                    required property var modelData
+
+                    particle: puff
+                    enabled: modelData.steam
+                    position: Qt.vector3d(modelData.pos.x, modelData.pos.y + 0.15, modelData.pos.z)
+                    emitRate: 9
+                    lifeSpan: 1600
+                    particleScale: 0.0018
+                    particleEndScale: 0.006
+                    particleScaleVariation: 0.0006
+                    velocity: VectorDirection3D {
+                        direction: Qt.vector3d(0, 0.55, 0.05)
+                        directionVariation: Qt.vector3d(0.12, 0.1, 0.12)
+                    }
+                }
+            }
+            Repeater3D {
+                model: root.street.emitters
+
+                delegate: ParticleEmitter3D {
+                    required property var modelData
+
+                    particle: puff
+                    enabled: modelData.kind === "smoke"
+                    position: modelData.pos
+                    emitRate: 6
+                    lifeSpan: 2200
+                    particleScale: 0.0025
+                    particleEndScale: 0.009
+                    velocity: VectorDirection3D {
+                        direction: Qt.vector3d(0.05, 0.45, 0)
+                        directionVariation: Qt.vector3d(0.1, 0.1, 0.1)
+                    }
+                }
             }
         }
 
@@ -288,6 +323,7 @@ Item {
                 required property vector3d at
 
                 family: root.family
+                pixels_per_unit: view.height / (root.street ? root.street.camera_size : 11)
                 spot: {
                     root.street.frame;
                     return view.mapFrom3DScene(at);

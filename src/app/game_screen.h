@@ -17,12 +17,16 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QVariant>
+
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 #include "game/main.h"
 #include "game/quest_list.h"
 #include "game/stall_picture.h"
 #include "game/station_panel.h"
+#include "game/world_main.h"
+#include "world/street_scene.h"
 
 struct Services;
 
@@ -47,6 +51,11 @@ class GameScreen : public QObject {
     Q_PROPERTY(StationPanel* station READ station CONSTANT)
     Q_PROPERTY(StallPicture* stall READ stall NOTIFY stall_changed)
     Q_PROPERTY(QuestList* quests READ quests CONSTANT)
+    // the street screen's controller; null on the classic screen
+    Q_PROPERTY(WorldMain* world READ world CONSTANT)
+    // the 3D street's view-model on the street screen; null on the classic screen. Kept here,
+    // not in the window, so the window's renderer is gone before the street's geometry is.
+    Q_PROPERTY(StreetScene* street READ street CONSTANT)
     // fonts
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
     Q_PROPERTY(QString body_family READ body_family CONSTANT)
@@ -71,6 +80,8 @@ public:
     StationPanel* station() const { return _game.panel.get(); }
     StallPicture* stall() const { return _game.stall.get(); }
     QuestList* quests() const { return &_game.quests; }
+    WorldMain* world() const { return dynamic_cast<WorldMain*>(&_game); }
+    StreetScene* street() const { return _street.get(); }
     QString heading_family() const { return _heading; }
     QString body_family() const { return _body; }
 
@@ -124,4 +135,5 @@ private:
     mutable QVariantMap _overlays;       // made again after a change, at the next read
     mutable bool _overlays_stale = true;
     QString _heading, _body;
+    std::unique_ptr<StreetScene> _street;
 };

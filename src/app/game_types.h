@@ -14,6 +14,7 @@
 #include "game/stall_picture.h"
 #include "game/station_drawer.h"
 #include "game/station_panel.h"
+#include "game/world_main.h"
 
 namespace game_types {
 
@@ -56,6 +57,13 @@ struct StallPictureType {
     Q_GADGET
     QML_FOREIGN(StallPicture)
     QML_NAMED_ELEMENT(StallPicture)
+    QML_UNCREATABLE("made by the game")
+};
+
+struct WorldMainType {
+    Q_GADGET
+    QML_FOREIGN(WorldMain)
+    QML_NAMED_ELEMENT(WorldMain)
     QML_UNCREATABLE("made by the game")
 };
 

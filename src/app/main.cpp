@@ -5,12 +5,18 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
+#include "core/json_util.h"
 #include "game/main.h"
+#include "game/world_main.h"
 #include "game_screen.h"
 #include "services/services.h"
 
@@ -29,6 +35,36 @@ private:
 };
 }  // namespace
 
+// The screen that plays the game, and everything made for it: the controller, its adapter for
+// the views and the window. Made again, on the same save, when the player picks the other screen.
+struct Screen {
+    std::unique_ptr<Main> game;
+    std::unique_ptr<GameScreen> adapter;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+// Quick 3D needs an OpenGL 3 context; without one the street would be a black window.
+bool can_draw_3d() {
+    QOpenGLContext context;
+    QSurfaceFormat format;
+    format.setVersion(3, 0);
+    context.setFormat(format);
+    return context.create() && context.format().majorVersion() >= 3;
+}
+
+// "world" or "classic": what was asked for, unless the street cannot be drawn here.
+QString usable_screen(const QString& wanted) {
+    if (wanted != QStringLiteral("world")) return QStringLiteral("classic");
+    if (!can_draw_3d()) {
+        std::fprintf(stderr, "lumbaroka: this display gives no OpenGL 3 context, so the 3D street cannot be drawn; "
+                             "opening the classic screen\n");
+        return QStringLiteral("classic");
+    }
+    return wanted;
+}
+
+QString saved_screen(const Services& svc) { return QString::fromStdString(jsonu::text(svc.state.settings, "screen", "classic")); }
+
 int main(int argc, char* argv[]) {
     QElapsedTimer since_start;
     since_start.start();
@@ -46,21 +82,46 @@ int main(int argc, char* argv[]) {
     // --data DIR: the catalog from a folder of one's own instead of the built-in one.
     QString catalog_dir;
     const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+    // --screen classic|world: this screen, whatever the save's setting says.
+    QString screen_arg;
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--data")) catalog_dir = args[++i];
+        else if (args[i] == QStringLiteral("--screen")) screen_arg = args[++i];
+    }
+    if (!screen_arg.isEmpty() && screen_arg != QStringLiteral("classic") && screen_arg != QStringLiteral("world")) {
+        std::fprintf(stderr, "lumbaroka: --screen takes classic or world, not %s\n", screen_arg.toLocal8Bit().constData());
+        return 2;
+    }
 
     // The services come after the application: the sound service looks for a display.
     Services svc(QStringLiteral(":/"), catalog_dir);
     if (!svc.data.catalog_refused().isEmpty())
         std::fprintf(stderr, "lumbaroka: cannot use the catalog in %s (%s); using the built-in catalog\n",
                      catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());
-    Main game(svc);
-    game.start();
+    // The classic controller loads the save; when the save (or the command line) asks for the
+    // street, the street's controller takes its place and loads the same save.
+    Screen current;
+    const auto make_game = [&svc](const QString& kind) -> std::unique_ptr<Main> {
+        if (kind == QStringLiteral("world")) return std::make_unique<WorldMain>(svc);
+        return std::make_unique<Main>(svc);
+    };
+    QString kind = usable_screen(screen_arg.isEmpty() ? QStringLiteral("classic") : screen_arg);
+    current.game = make_game(kind);
+    current.game->start();
+    if (screen_arg.isEmpty() && saved_screen(svc) != kind) {
+        if (const QString saved = usable_screen(saved_screen(svc)); saved != kind) {
+            kind = saved;
+            current.game.reset();
+            current.game = make_game(kind);
+            current.game->start();
+        }
+    }
     // LUMBAROKA_OPEN=hub|paused_day|busy_day: open on the hub (on a fresh save the seller is chosen
     // and the tutorial skipped), on day one's service, paused, or on a running day at tier 5 with
     // three woks cooking (never done); bench/idle.sh and bench/memory.sh measure these screens.
     if (const QString open = qEnvironmentVariable("LUMBAROKA_OPEN");
         open == "hub" || open == "paused_day" || open == "busy_day") {
+        Main& game = *current.game;
         if (!game._at_prep_home) game._choose_gender("f");  // the seller choice of a fresh save
         if (!game._at_prep_home) game._finish_tutorial();
         if (open == "busy_day") {
@@ -80,15 +141,37 @@ int main(int argc, char* argv[]) {
         if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) svc.saves.on_app_paused();
     });
 
-    GameScreen screen(svc, game);
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(&screen)}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-    if (!window) return 1;
-    window->installEventFilter(new CloseWatcher(svc, window));
-    screen.attach(window);
+    // Shows the window of the current controller; false when its views did not load.
+    std::function<bool()> show = [&]() -> bool {
+        current.adapter = std::make_unique<GameScreen>(svc, *current.game);
+        current.engine = std::make_unique<QQmlApplicationEngine>();
+        current.engine->setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(current.adapter.get())}});
+        current.engine->load(QUrl(kind == QStringLiteral("world") ? QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/world/WorldWindow.qml")
+                                                                  : QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));
+        if (current.engine->rootObjects().isEmpty()) return false;
+        auto* window = qobject_cast<QQuickWindow*>(current.engine->rootObjects().first());
+        if (!window) return false;
+        window->installEventFilter(new CloseWatcher(svc, window));
+        current.adapter->attach(window);
+        // The player picked the other screen in the settings (between days): it opens in this
+        // one's place, on the hub, once the press that chose it has finished.
+        QObject::connect(current.game.get(), &Main::screen_chosen, &app, [&](const QString& chosen) {
+            const QString next = usable_screen(chosen);
+            if (next == kind) return;
+            QTimer::singleShot(0, &app, [&, next] {
+                current.engine.reset();
+                current.adapter.reset();
+                kind = next;
+                current.game.reset();
+                current.game = make_game(kind);
+                current.game->start();
+                if (!show()) QCoreApplication::exit(1);
+            });
+        });
+        return true;
+    };
+    if (!show()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(current.engine->rootObjects().first());
     // LUMBAROKA_FIRST_FRAME_EXIT=1: print the time to the first drawn frame and quit (start-up benchmark).
     if (qEnvironmentVariableIntValue("LUMBAROKA_FIRST_FRAME_EXIT") == 1) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&since_start] {

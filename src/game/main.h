@@ -150,6 +150,7 @@ public:
     void _finish_tutorial();
     void _show_settings();
     void _set_lang(const std::string& lang);
+    void _set_screen(const std::string& screen);
     void _on_reset_pressed(Entry& button);
     void _show_ranking();
     // The history of settled days: charts of the last `last` days (0: all), the best day, totals.
@@ -243,6 +244,9 @@ signals:
     void cards_changed();
     void phase_changed();
     void stall_changed();  // another stall picture was installed
+    // The player chose the other screen in the settings ("classic" or "world"); the window
+    // opens it in this one's place, on the same save.
+    void screen_chosen(const QString& screen);
 
 private:
     void _connect_stall();

@@ -190,6 +190,13 @@ void Main::_show_settings() {
     _add_label(langs, i18n::tr("Bahasa"), 30);
     _row_button(langs, "Bahasa Indonesia", [this] { _set_lang("id"); }).enabled = lang != "id";
     _row_button(langs, "English", [this] { _set_lang("en"); }).enabled = lang != "en";
+    // Which screen plays the game: the classic stall, or the seller walking the 3D street. A save
+    // from before the choice existed opens the classic one.
+    const std::string screen = text(svc.state.settings, "screen", "classic");
+    Entry& screens = _add_row(body);
+    _add_label(screens, i18n::tr("Tampilan"), 30);
+    _row_button(screens, i18n::tr("Klasik"), [this] { _set_screen("classic"); }).enabled = screen == "world";
+    _row_button(screens, i18n::tr("Jalanan 3D"), [this] { _set_screen("world"); }).enabled = screen != "world";
     _add_slider(body, i18n::tr("Musik"), "music");
     _add_slider(body, i18n::tr("Efek Suara"), "sfx");
     _add_switch(body, i18n::tr("Getar"), flag(svc.state.settings, "vibrate", true), [this](bool on) {
@@ -257,6 +264,13 @@ void Main::_set_text_scale(double scale) {
     svc.saves.save_game();
     emit accessibility_changed();
     _show_settings();
+}
+
+void Main::_set_screen(const std::string& screen) {
+    svc.state.settings["screen"] = screen;
+    svc.saves.save_game();
+    _show_settings();
+    emit screen_chosen(QString::fromStdString(screen));
 }
 
 void Main::_on_reset_pressed(Entry& button) {

@@ -49,6 +49,11 @@ class StreetViewTest : public QObject {
     std::unique_ptr<ui::TestWindow> win;
     QQuickItem* view = nullptr;
 
+    bool has_label(StreetLabels::Kind kind, const QString& text) const {
+        for (const auto& l : scene->labels()->labels())
+            if (l.kind == kind && l.text == text) return true;
+        return false;
+    }
     void run(double seconds) {
         for (int i = 0; i < int(seconds / DT + 0.5); ++i) world->update(DT);
         scene->sync();
@@ -103,7 +108,9 @@ private slots:
             ui::save_screenshot(gang, QString("world_t%1_gang").arg(tier));
             QVERIFY2(share_unlike(gang, scene->background()) > 0.6, "the street fills the view, not the background");
             QVERIFY2(colour_bins(gang) > 120, "a drawn scene, not a flat or white view");
-            QVERIFY(scene->labels()->rowCount() >= 6);
+            for (const char* who : {"Rina", "Mas Joko", "Pak Budi", "Bu Sri", "Dimas", "Kamu"})
+                QVERIFY2(has_label(StreetLabels::Kind::name, who), who);
+            QVERIFY2(has_label(StreetLabels::Kind::bubble, "Seblak level 3, ceker ya!"), "the order's bubble");
 
             // the seller's name hangs over the seller near the middle of the view
             const QVector3D head = QVector3D(float(world->player.position.x), float(world->player.name_height()),
@@ -122,7 +129,8 @@ private slots:
             for (int i = 0; i < 1200 && (world->current_map() != "pasar" || world->is_walking()); ++i) world->update(DT);
             run(1);
             QCOMPARE(scene->map(), QString("pasar"));
-            QVERIFY2(scene->labels()->rowCount() < 6, "the alley's customers are not drawn at the market");
+            QVERIFY2(!has_label(StreetLabels::Kind::name, "Rina"), "the alley's customers are not drawn at the market");
+            QVERIFY(has_label(StreetLabels::Kind::name, "Kamu"));
             win->frames(3);
             const QImage pasar = win->grab();
             ui::save_screenshot(pasar, QString("world_t%1_pasar").arg(tier));
@@ -130,6 +138,61 @@ private slots:
             QVERIFY(colour_bins(pasar) > 120);
             world->reset_seller();
         }
+    }
+
+    // Shadows go off only after seconds of missed frames, not for a few slow ones.
+    void shadows_go_off_when_frames_keep_missing() {
+        struct Case {
+            const char* what;
+            std::vector<std::pair<int, double>> frames;  // count, seconds each
+            bool shadows;
+        };
+        const std::vector<Case> cases = {
+            {"smooth", {{600, 1 / 60.0}}, true},
+            {"a slow patch paid back", {{40, 0.05}, {400, 1 / 60.0}, {40, 0.05}}, true},
+            {"missed for three seconds", {{61, 0.05}}, false},
+            {"slow, with good frames between", {{10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0},
+                                                {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}, {5, 1 / 60.0},
+                                                {10, 0.05}, {5, 1 / 60.0}, {10, 0.05}}, false},
+        };
+        for (const Case& c : cases) {
+            StreetScene s;
+            for (const auto& [n, dt] : c.frames)
+                for (int i = 0; i < n; ++i) s.note_frame(dt);
+            QVERIFY2(s.shadows() == c.shadows, c.what);
+        }
+    }
+
+    // Rain darkens the evening and falls over the view; a blackout leaves the stall's lamp; steam
+    // rises over the cooking woks.
+    void rain_and_blackout() {
+        svc->state.tier = 2;
+        world->refresh_stall();
+        fill_the_street();
+        StallState s;
+        s.pots = {1, 1, 2};
+        s.rain = true;
+        world->set_state(s);
+        run(0.2);
+        QVERIFY(scene->raining());
+        const QColor clear_sky = scene->background();
+        win->frames(12);  // the drops and the puffs run on the renderer's clock
+        const QImage rain = win->grab();
+        ui::save_screenshot(rain, "world_rain");
+        QVERIFY(colour_bins(rain) > 120);
+        s.rain = false;
+        s.blackout = true;
+        world->set_state(s);
+        run(0.2);
+        QVERIFY(scene->blackout());
+        QVERIFY(!scene->raining());
+        QVERIFY(scene->background() != clear_sky);
+        win->frames(6);
+        const QImage dark = win->grab();
+        ui::save_screenshot(dark, "world_blackout");
+        QVERIFY2(dark.pixelColor(dark.width() - 5, 5).lightness() < 90, "a blackout night behind the street");
+        world->set_state(StallState{});
+        run(0.2);
     }
 };
 

@@ -139,6 +139,31 @@ TEST_F(ScreenFixture, SlidersSaveOnRelease) {
     EXPECT_DOUBLE_EQ(loaded.settings["music"].get<double>(), 0.3);
 }
 
+// The screen choice: a save without it opens the classic screen; a pick is saved at once and
+// announced to the window, which opens the other screen; the screen in use cannot be picked again.
+TEST_F(ScreenFixture, ScreenChoiceIsSavedAndAnnounced) {
+    choose_seller();
+    svc->state.settings.erase("screen");
+    game->_show_settings();
+    ASSERT_NE(hub().find_text("Tampilan"), nullptr);
+    ASSERT_NE(hub().find_text("Klasik"), nullptr);
+    EXPECT_FALSE(hub().find_text("Klasik")->enabled) << "no choice saved reads as the classic screen";
+    std::vector<QString> chosen;
+    QObject::connect(game.get(), &Main::screen_chosen, [&chosen](const QString& s) { chosen.push_back(s); });
+    ASSERT_TRUE(press("Jalanan 3D"));
+    EXPECT_EQ(chosen, std::vector<QString>{"world"});
+    EXPECT_FALSE(hub().find_text("Jalanan 3D")->enabled);
+    EXPECT_TRUE(hub().find_text("Klasik")->enabled);
+    GameState loaded;
+    SaveManager reader(loaded, svc->data);
+    reader.set_paths(dir->path() + "/save");
+    ASSERT_TRUE(reader.load_game());
+    EXPECT_EQ(loaded.settings["screen"], "world");
+    ASSERT_TRUE(press("Klasik"));
+    EXPECT_EQ(chosen, (std::vector<QString>{"world", "classic"}));
+    EXPECT_EQ(svc->state.settings["screen"], "classic");
+}
+
 TEST_F(ScreenFixture, SoundToggle) {
     svc->state.settings["music"] = 0.0;
     svc->state.settings["sfx"] = 0.5;

@@ -29,6 +29,7 @@ QVariant StreetLabels::data(const QModelIndex& index, int role) const {
         case Kind::bubble: return QStringLiteral("bubble");
         case Kind::bar: return QStringLiteral("bar");
         case Kind::popup: return QStringLiteral("popup");
+        case Kind::sign: return QStringLiteral("sign");
         }
         return {};
     case LabelRole: return l.text;

@@ -2,8 +2,8 @@
 // StreetLabels: the texts and bars that float over the 3D street, as a list the 2D overlay draws.
 //
 // Every frame the street view gathers what should stand over the figures — names, speech
-// bubbles, patience bars, the rising popups after a serve — each with the point in the scene it
-// hangs from. The overlay places each row at View3D.mapFrom3DScene of that point, so labels stay
+// bubbles, patience bars, the rising popups after a serve — and the signs of the stalls, each
+// with the point in the scene it hangs from. The overlay places each row at View3D.mapFrom3DScene of that point, so labels stay
 // readable on top of the scene instead of being hidden behind a roof. Rows keep their order from
 // frame to frame; when only the values change the model reports a change of data, not a reset,
 // so the overlay's delegates live on.
@@ -21,13 +21,13 @@ class StreetLabels : public QAbstractListModel {
     QML_UNCREATABLE("made by the street view")
 
 public:
-    enum class Kind { name, bubble, bar, popup };
+    enum class Kind { name, bubble, bar, popup, sign };
     struct Label {
         Kind kind = Kind::name;
         QString text;
         QVector3D at;  // the scene point it hangs from
         QColor colour;
-        double ratio = 1;    // a bar's fill, 0..1
+        double ratio = 1;    // a bar's fill, 0..1; a sign's letter height in world units
         double opacity = 1;
         bool operator==(const Label&) const = default;
     };

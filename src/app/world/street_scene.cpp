@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 
@@ -117,6 +118,15 @@ void StreetScene::set_shadows(bool on) {
     emit shadows_changed();
 }
 
+void StreetScene::note_frame(double seconds) {
+    if (!_shadows || !(seconds > 0) || !std::isfinite(seconds)) return;
+    _missed = seconds > FRAME_BUDGET ? _missed + seconds : std::max(0.0, _missed - seconds);
+    if (_missed < SHADOW_GIVE_UP) return;
+    std::fprintf(stderr, "lumbaroka: the 3D street keeps missing its frame budget of %.0f ms; shadows off\n",
+                 FRAME_BUDGET * 1000);
+    set_shadows(false);
+}
+
 QVariantList StreetScene::parts() const {
     QVariantList out;
     out.reserve(qsizetype(_parts.size()));
@@ -152,6 +162,7 @@ void StreetScene::sync() {
     if (back.lengthSquared() < 1e-8f) back = QVector3D(0, 0, 1);
     _cam_rot = QQuaternion::fromDirection(back.normalized(), QVector3D(0, 1, 0));
     _carousel_angle = _world->carousel_yaw * DEG;
+    _rain_at = qv(_world->rain.pos);
     _bulbs->set_bulbs(_world->scene().bulbs, _pasar);
     _read_light();
     _read_woks();
@@ -269,6 +280,7 @@ void StreetScene::_rebuild_scenery() {
 
     _signs.clear();
     for (const SceneSign& s : sc.signs) {
+        if (s.id == "tutup") _closed_text = QString::fromStdString(s.text);
         if (in_pasar(s.pos) != _pasar || s.id == "viral" || s.id == "tutup") continue;
         _signs.push_back(QVariantMap{{"text", QString::fromStdString(s.text)},
                                      {"pos", qv(s.pos)},
@@ -408,6 +420,14 @@ void StreetScene::_gather_labels() {
     for (const auto& l : _world->leaving()) over(*l->fig);
     for (const auto& n : _world->neighbors()) over(*n.fig);
     for (const auto& e : _world->extras()) over(*e);
+    // the signs: texts of the scene, turned to the camera; the "VIRAL!" one pulses, the closed one
+    // shows while the stall is closed
+    for (const SceneSign& s : _world->scene().signs) {
+        if (in_pasar(s.pos) != _pasar || !s.visible) continue;
+        if (s.id == "tutup" && !_closed) continue;
+        out.push_back({StreetLabels::Kind::sign, QString::fromStdString(s.text), qv(s.pos), qc(s.colour),
+                       s.px * s.scale, s.opacity});
+    }
     for (const auto& p : _world->popups()) {
         if (in_pasar(p.at) != _pasar) continue;
         out.push_back({StreetLabels::Kind::popup, QString::fromStdString(p.text), qv(p.pos()), qc(p.colour), 1, p.opacity()});

@@ -53,6 +53,7 @@ class StreetScene : public QObject {
     Q_PROPERTY(double sun_brightness READ sun_brightness NOTIFY light_changed)
     Q_PROPERTY(double ambient_brightness READ ambient_brightness NOTIFY light_changed)
     Q_PROPERTY(bool raining READ raining NOTIFY light_changed)
+    Q_PROPERTY(QVector3D rain_at READ rain_at NOTIFY synced)  // the rain's box follows the camera
     Q_PROPERTY(bool blackout READ blackout NOTIFY light_changed)
     Q_PROPERTY(bool shadows READ shadows WRITE set_shadows NOTIFY shadows_changed)
     // the map in view
@@ -75,6 +76,7 @@ class StreetScene : public QObject {
     Q_PROPERTY(bool viral READ viral NOTIFY synced)
     Q_PROPERTY(double viral_opacity READ viral_opacity NOTIFY synced)
     Q_PROPERTY(bool closed READ closed NOTIFY synced)
+    Q_PROPERTY(QString closed_text READ closed_text NOTIFY scenery_changed)  // the closed stall's sign
     // the serving marker
     Q_PROPERTY(bool marker_visible READ marker_visible NOTIFY synced)
     Q_PROPERTY(QVector3D marker_cone READ marker_cone NOTIFY synced)
@@ -103,6 +105,7 @@ public:
     double sun_brightness() const { return _sun; }
     double ambient_brightness() const { return _ambient; }
     bool raining() const { return _raining; }
+    QVector3D rain_at() const { return _rain_at; }
     bool blackout() const { return _blackout; }
     bool shadows() const { return _shadows; }
     void set_shadows(bool on);
@@ -126,6 +129,7 @@ public:
     bool viral() const { return _viral; }
     double viral_opacity() const { return _viral_opacity; }
     bool closed() const { return _closed; }
+    QString closed_text() const { return _closed_text; }
 
     bool marker_visible() const { return _marker_visible; }
     QVector3D marker_cone() const { return _marker_cone; }
@@ -137,6 +141,14 @@ public:
     // Reads the model: rebuilds the scenery after a new build or a map change, poses the figures,
     // moves the camera, gathers the labels.
     Q_INVOKABLE void sync();
+
+    // The frame budget: a frame longer than FRAME_BUDGET seconds missed it. Time spent in missed
+    // frames adds up, time in good frames pays it back; once SHADOW_GIVE_UP seconds have added
+    // up the sun's shadows go off for the rest of the run (logged once), since on a software
+    // renderer they are the dearest part of a frame.
+    static constexpr double FRAME_BUDGET = 1.0 / 28.0;
+    static constexpr double SHADOW_GIVE_UP = 3.0;
+    Q_INVOKABLE void note_frame(double seconds);
 
     // counts, for tests and the benchmark
     int figure_count() const { return _figure_count; }
@@ -174,6 +186,8 @@ private:
     QColor _background;
     double _sun = 0, _ambient = 0;
     bool _raining = false, _blackout = false, _shadows = true;
+    QVector3D _rain_at;
+    double _missed = 0;  // seconds of missed frames not yet paid back
 
     ModelLibrary _library;
     std::unique_ptr<MeshGeometry> _ground, _scenery, _glowing, _clear, _carousel, _figures;
@@ -183,6 +197,7 @@ private:
     double _carousel_angle = 0;
     QVariantList _signs, _lights, _woks, _emitters;
     bool _viral = false, _closed = false;
+    QString _closed_text;
     double _viral_opacity = 1;
 
     bool _marker_visible = false;
