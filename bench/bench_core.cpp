@@ -1,5 +1,6 @@
 // The catalog load against parsing the same bytes with nlohmann-json alone, and saving and
-// loading a late-game state with and without the sync to disk.
+// loading a late-game state with and without the sync to disk, with no history and with a
+// thousand settled days (run with --benchmark_enable_random_interleaving=true to alternate).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -124,6 +125,32 @@ void save_game(benchmark::State& st) {
     with_history(svc.state, int(st.range(1)));
     for (auto _ : st) benchmark::DoNotOptimize(svc.saves.save_game());
     st.counters["bytes"] = double(QFileInfo(svc.saves.save_path).size());
+    st.counters["history_bytes"] = double(QFileInfo(svc.saves.history_path).size());
+}
+
+// The save at the end of a day: one more settled day to add to the history file each time.
+void save_settled_day(benchmark::State& st) {
+    QTemporaryDir dir;
+    Services svc;
+    svc.saves.set_paths(dir.path() + "/save");
+    svc.saves.sync_to_disk = st.range(0) != 0;
+    late_game(svc.state);
+    with_history(svc.state, int(st.range(1)));
+    svc.saves.save_game();
+    DayRecord next = svc.state.history.empty() ? DayRecord{} : svc.state.history.back();
+    const size_t days = svc.state.history.size();
+    for (auto _ : st) {
+        if (svc.state.history.size() >= days + 100) {  // the game stays near a thousand days
+            st.PauseTiming();
+            svc.state.history.resize(days);
+            svc.saves.save_game();
+            st.ResumeTiming();
+        }
+        ++next.day;
+        svc.state.history.push_back(next);
+        benchmark::DoNotOptimize(svc.saves.save_game());
+    }
+    st.counters["history_bytes"] = double(QFileInfo(svc.saves.history_path).size()) / double(svc.state.history.size());
 }
 
 void load_game(benchmark::State& st) {
@@ -145,5 +172,6 @@ BENCHMARK_CAPTURE(load_all, x20, 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse_only, x20, 20)->Unit(benchmark::kMicrosecond);
 // With no history and with a thousand settled days.
 BENCHMARK(save_game)->ArgsProduct({{0, 1}, {0, 1000}})->ArgNames({"sync", "days"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(save_settled_day)->ArgsProduct({{0, 1}, {1000}})->ArgNames({"sync", "days"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(load_game)->Arg(0)->Arg(1000)->ArgName("days")->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

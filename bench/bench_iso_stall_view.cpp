@@ -5,43 +5,21 @@
 // item asks for on a given screen: the window's scale of the 1920 x 1080 canvas times the
 // screen's pixel density. Reports the median, the 99th percentile and the thread's own
 // processor time.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "game/iso_stall.h"
 #include "iso_stall_view.h"
+#include "painted_bench.h"
 #include "services/services.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+using namespace painted_bench;
+
 constexpr QSize PICTURE(560, 340);
-
-double thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-// Backing pixels per item pixel for an item on a canvas shown at canvas_scale on a screen of
-// the given density, as the item asks for them.
-double texture_scale(double canvas_scale, double dpr) { return IsoStallView::texture_scale(canvas_scale, dpr); }
 
 struct Shop {
     Services svc;
@@ -82,8 +60,7 @@ void BM_StallPaintService(benchmark::State& st) {
     const double canvas = double(st.range(0)) / 100.0, dpr = double(st.range(1)) / 100.0;
     const double s = texture_scale(canvas, dpr);
     Shop shop;
-    QImage target(QSize(int(std::ceil(PICTURE.width() * s)), int(std::ceil(PICTURE.height() * s))),
-                  QImage::Format_ARGB32_Premultiplied);
+    QImage target = backing_image(QSizeF(PICTURE), s);
     std::vector<double> wall, cpu;
     auto one = [&](bool keep) {
         shop.frame();
@@ -129,12 +106,4 @@ BENCHMARK(BM_StallPaintService)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return painted_bench::run(argc, argv); }

@@ -1,18 +1,15 @@
 // The street screen's controls: the paint time of the action button while it animates (the cook
 // wok with its flames, the heaviest picture, and an icon), and of the stick while it is dragged,
 // at the size the street shows them (260 x 260), into the scene graph's own image format.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
+#include "painted_bench.h"
 #include "services/services.h"
 #include "touch_controls.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+using namespace painted_bench;
 
 void paint_button(benchmark::State& state, const char* label, const char* icon) {
     Services svc;
@@ -21,7 +18,7 @@ void paint_button(benchmark::State& state, const char* label, const char* icon) 
     c.set_mode("button");
     c.set_catalog(&svc.data);
     c.set_action(label, icon, QColor("#e64a19"));
-    QImage target(260, 260, QImage::Format_ARGB32_Premultiplied);
+    QImage target = backing_image(QSizeF(260, 260));
     for (auto _ : state) {
         c.tick(FRAME);
         target.fill(Qt::transparent);
@@ -41,7 +38,7 @@ void BM_StickPaint(benchmark::State& state) {
     TouchControls c;
     c.setSize(QSizeF(260, 260));
     c.set_catalog(&svc.data);
-    QImage target(260, 260, QImage::Format_ARGB32_Premultiplied);
+    QImage target = backing_image(QSizeF(260, 260));
     for (auto _ : state) {
         target.fill(Qt::transparent);
         QPainter p(&target);
@@ -52,12 +49,4 @@ BENCHMARK(BM_StickPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return painted_bench::run(argc, argv); }

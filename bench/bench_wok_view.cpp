@@ -3,33 +3,19 @@
 // toppings and chili, cooked while stirred, lifted in the green zone, and every third one left
 // to burn black (smoke and burnt spots: the heaviest frames). Reports the median, the 99th
 // percentile and the slowest frame.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <ctime>
 #include <vector>
 
 #include "game/cooking_station.h"
+#include "painted_bench.h"
 #include "services/services.h"
 #include "wok_view.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-// This thread's own processor time, in milliseconds: what a frame cost without the time the
-// thread waited for a core (the machine may be busy with other work).
-double thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
+using namespace painted_bench;
 
 struct Times {
     std::vector<double> wall, cpu;  // milliseconds per frame
@@ -49,16 +35,11 @@ struct Kitchen {
     }
 };
 
-// Backing pixels per item pixel for an item on a canvas shown at canvas_scale on a screen of
-// the given density, as the item asks for them.
-double texture_scale(double canvas_scale, double dpr) { return WokView::texture_scale(canvas_scale, dpr); }
-
 // One minute of cooking into a backing texture of scale times the view's size; returns the
 // paint time of every frame.
 Times cooking_minute(Kitchen& k, double scale = 1.0) {
     k.station.reset();
-    // what the scene graph paints into (seen in paint() on this machine)
-    QImage target(int(std::ceil(430 * scale)), int(std::ceil(330 * scale)), QImage::Format_ARGB32_Premultiplied);
+    QImage target = backing_image(QSizeF(430, 330), scale);
     Times ms;
     ms.wall.reserve(3600);
     ms.cpu.reserve(3600);
@@ -121,13 +102,6 @@ Times cooking_minute(Kitchen& k, double scale = 1.0) {
         ms.cpu.push_back(c1 - c0);
     }
     return ms;
-}
-
-double percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
-    return v[i];
 }
 
 void BM_WokPaintCookingMinute(benchmark::State& state) {
@@ -198,12 +172,4 @@ BENCHMARK(BM_WokPaintNewSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS")) qputenv("ALSOFT_DRIVERS", "null");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return painted_bench::run(argc, argv); }

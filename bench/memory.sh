@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Resident memory (VmRSS) of the game on the hub and on a running service day at tier 5 with three
-# woks cooking (LUMBAROKA_OPEN=busy_day), against an empty Qt Quick Controls window kept open,
-# under Xvfb with Mesa's software renderer. The three are started in turn, RUNS times, each read
+# woks cooking (LUMBAROKA_OPEN=busy_day), on the classic screen and on the 3D street (--screen
+# world), against an empty Qt Quick Controls window kept open,
+# under Xvfb with Mesa's software renderer. The five are started in turn, RUNS times, each read
 # after SECONDS of running (the memory is flat by then); prints medians and the game's excess.
 # usage: bench/memory.sh [BUILD_DIR] [SECONDS] [RUNS]
 set -euo pipefail
@@ -25,6 +26,8 @@ xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
     rss_after empty "$build/bench/lumbaroka_empty_window" --stay
     LUMBAROKA_OPEN=hub rss_after hub "$build/lumbaroka"
     LUMBAROKA_OPEN=busy_day rss_after busy_day "$build/lumbaroka"
+    LUMBAROKA_OPEN=hub rss_after world_hub "$build/lumbaroka" --screen world
+    LUMBAROKA_OPEN=busy_day rss_after world_busy_day "$build/lumbaroka" --screen world
     rm -rf "$user"/*  # each run starts from a fresh save
   done' _ "$build" "$seconds" "$runs" "$user" | python3 -c '
 import sys, statistics
@@ -33,7 +36,7 @@ for line in sys.stdin:
     k, kb = line.split(); v.setdefault(k, []).append(int(kb) / 1024)
 e = statistics.median(v["empty"])
 print("runs %d, VmRSS medians: empty window %.0f MB" % (len(v["empty"]), e))
-for k in ("hub", "busy_day"):
+for k in ("hub", "busy_day", "world_hub", "world_busy_day"):
     m = statistics.median(v[k])
     each = ", ".join("%.0f" % x for x in v[k])
-    print("  %-9s %5.0f MB  (empty + %.0f MB; runs: %s)" % (k, m, m - e, each))'
+    print("  %-14s %5.0f MB  (empty + %.0f MB; runs: %s)" % (k, m, m - e, each))'

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
@@ -165,6 +166,7 @@ Item {
                     }
                     CookingStationViewButton {
                         id: minus
+                        objectName: "chili_minus"
                         width: 70 * controls.k
                         height: parent.height
                         text: view.labels.chili_minus || "-1"

@@ -83,11 +83,11 @@ Button {
         }
     }
 
+    // the label: one row, centred (no id in here, so the button may build it when it needs it)
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
         Row {
-            id: row
             anchors.centerIn: parent
             anchors.verticalCenterOffset: btn.down ? 1 : -btn.edge / 2
             spacing: 8

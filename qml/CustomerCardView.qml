@@ -1,8 +1,9 @@
 import QtQuick
 import Lumbaroka
 
-// One waiting customer: avatar with the initial in the type's accent, name, type line, price pill,
-// the order as icons and as one line of text, the patience bar with the mood, and the serve button.
+// One waiting customer: avatar (the type's face by mood, or the initial) in the type's accent, name,
+// type line, price pill, the order as icons and as one line of text (when the card has room), the
+// patience bar with the mood (a narrow card shows its price there instead), and the serve button.
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
 // A card the ready dish fits wears a gold border and a check mark; a card that moved into a freed
 // place slides there from where it stood.
@@ -16,7 +17,7 @@ Item {
     readonly property real f: card ? card.size_factor : 1.0
     readonly property int icon_px: card ? card.icon_size : 52
     readonly property int min_px: 22  // no text of the service screen is smaller
-    readonly property bool pill_in_head: width >= 360  // a narrow card shows its price with the order
+    readonly property bool pill_in_head: width >= 360  // a narrow card shows its price by the patience bar
 
     component PricePill: Rectangle {
         id: pill_face
@@ -129,7 +130,30 @@ Item {
                 color: view.card ? view.card.accent : "#8d6e63"
                 border.width: 3
                 border.color: Qt.lighter(color, 1.5)
+                // the type's drawn face with the mood's features over it; the initial for a type with none
+                Image {
+                    id: face_art
+                    objectName: "card_face"
+                    anchors.centerIn: parent
+                    width: parent.width - 4
+                    height: width
+                    visible: source != ""
+                    source: view.card ? view.card.face_url : ""
+                    sourceSize.width: 192
+                    sourceSize.height: 192
+                    fillMode: Image.PreserveAspectFit
+                    Image {
+                        objectName: "card_mood_face"
+                        anchors.fill: parent
+                        source: view.card ? view.card.mood_face_url : ""
+                        sourceSize.width: 192
+                        sourceSize.height: 192
+                        fillMode: Image.PreserveAspectFit
+                    }
+                }
                 Text {
+                    objectName: "card_initial"
+                    visible: !face_art.visible
                     anchors.centerIn: parent
                     text: view.card ? view.card.initial : ""
                     color: "#ffffff"
@@ -189,6 +213,8 @@ Item {
 
         // the order as icons
         Flow {
+            id: orderIcons
+            objectName: "order_icons"
             width: body.width
             spacing: 6
             height: Math.max(view.icon_px, childrenRect.height)
@@ -261,20 +287,19 @@ Item {
                 sourceSize.height: view.icon_px * 2
                 fillMode: Image.PreserveAspectFit
             }
-            PricePill {
-                text: view.card ? view.card.price_text : ""
-                family: view.heading_family
-                height: 40 * view.f
-                visible: !view.pill_in_head
-                y: (view.icon_px + 6 - height) / 2
-            }
+
         }
 
-        // the order in words: wrapped, and smaller (never below the floor) rather than cut
+        // the order in words: wrapped, and smaller (never below the floor) rather than cut; on a
+        // card too short for two lines it gives way (the icons above say the same)
         Text {
             objectName: "order_text"
+            // measured from the icons above, not from its own place: the column places a hidden
+            // text nowhere, and a room read from that would never let it show again
+            readonly property real room: patience.y - body.y - (orderIcons.y + orderIcons.height + body.spacing) - body.spacing
+            visible: room >= 2 * view.min_px * lineHeight * Ease.text_scale
             width: body.width
-            height: Math.max(2 * 28, serve.y - body.anchors.topMargin - y - patience.height - 2 * body.spacing)
+            height: Math.max(0, room)
             text: view.card ? view.card.order_text : ""
             color: "#5d4037"
             font.family: view.body_family
@@ -285,15 +310,19 @@ Item {
             wrapMode: Text.WordWrap
             lineHeight: 0.92
         }
+    }
 
-        // patience and mood
-        Row {
+    // patience and mood (or the price, on a narrow card), just above the serve button
+    Row {
             id: patience
+            objectName: "patience"
+            x: body.x
+            y: serve.y - height - body.spacing
             width: body.width
             spacing: 10
             Rectangle {
                 id: track
-                width: body.width - mood.width - 10
+                width: body.width - (view.pill_in_head ? mood.width : rowPill.width) - 10
                 height: 18 * view.f
                 radius: height / 2
                 anchors.verticalCenter: parent.verticalCenter
@@ -335,6 +364,7 @@ Item {
             }
             Text {
                 id: mood
+                visible: view.pill_in_head
                 width: implicitWidth
                 text: view.card ? view.card.mood_text : ""
                 color: Ease.colour_safe ? "#3e2723" : (view.card ? view.card.mood_color : "#2e7d32")
@@ -343,8 +373,16 @@ Item {
                 font.pixelSize: view.min_px * Ease.text_scale
                 anchors.verticalCenter: parent.verticalCenter
             }
+            // a narrow card shows its price here, beside the bar, whose colour tells the mood
+            PricePill {
+                id: rowPill
+                visible: !view.pill_in_head
+                text: view.card ? view.card.price_text : ""
+                family: view.heading_family
+                height: 40 * view.f
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
-    }
 
     CookingStationViewButton {
         id: serve

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Lumbaroka
@@ -65,7 +66,7 @@ Window {
                     spacing: 40
                     HudText { objectName: "hud_day"; text: win.game.hud_day }
                     HudText { objectName: "hud_level"; text: win.game.hud_level }
-                    HudText { objectName: "hud_money"; text: win.game.hud_money }
+                    HudText { id: hudMoney; objectName: "hud_money"; text: win.game.hud_money }
                     HudText { objectName: "hud_fame"; text: win.game.hud_fame }
                     HudText { objectName: "hud_time"; text: win.game.hud_time }
                 }
@@ -123,6 +124,7 @@ Window {
                         objectName: "feedback"
                         width: parent.width
                         height: 76 * Ease.text_scale  // two lines at any text size
+                        rightPadding: guideLayer.running ? guideLayer.skipWidth + 12 : 0  // the guide's skip button
                         text: win.game.feedback
                         color: "#ffcc80"
                         wrapMode: Text.WordWrap
@@ -152,7 +154,7 @@ Window {
                             objectName: "pasarPanel"
                             anchors.fill: parent
                             z: 20
-                            visible: win.game.overlays["pasar"].visible === true
+                            visible: win.overlays["pasar"].visible === true
                             color: "#1b3a1f"
                             radius: 18
                             border.width: 2
@@ -166,7 +168,7 @@ Window {
                                 availableHeight: parent.height - 28
                                 game: win.game
                                 overlay: "pasar"
-                                entry: pasarPanel.visible ? win.game.overlays["pasar"].body : ({})  // built when shown
+                                entry: pasarPanel.visible ? win.overlays["pasar"].body : ({})  // built when shown
                             }
                         }
                     }
@@ -203,6 +205,10 @@ Window {
                 }
             }
         }
+
+        GuideLayer { id: guideLayer; objectName: "guideLayer"; anchors.fill: parent; game: win.game; scope: canvas; line: feedback; heading_family: win.game.heading_family }
+        // a serve's coins and stars, and quest toasts, over the service screen
+        CelebrationLayer { anchors.fill: parent; game: win.game; row: customerRow; money_label: hudMoney; toast_area: stallPicture }
 
         OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
         OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Lumbaroka
@@ -85,16 +86,17 @@ Rectangle {
                 objectName: "quest_rows"
                 model: panel.quests ? panel.quests.rows : []
                 Rectangle {
+                    id: questRow
                     required property var modelData
                     width: column.width
                     height: lines.height + 20
                     radius: 14
-                    color: modelData.edge
+                    color: questRow.modelData.edge
                     Rectangle {
                         anchors.fill: parent
                         anchors.leftMargin: 9
                         radius: 13
-                        color: modelData.background
+                        color: questRow.modelData.background
                         Rectangle { width: 14; height: parent.height; color: parent.color }
                     }
                     Column {
@@ -105,7 +107,7 @@ Rectangle {
                         spacing: 4
                         Text {
                             width: parent.width
-                            text: modelData.text
+                            text: questRow.modelData.text
                             color: "#ffffff"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold
@@ -114,17 +116,17 @@ Rectangle {
                         }
                         Text {
                             width: parent.width
-                            text: modelData.status
-                            color: modelData.status_color
+                            text: questRow.modelData.status
+                            color: questRow.modelData.status_color
                             font.family: panel.heading_family
                             font.weight: Font.ExtraBold
                             font.pixelSize: 22 * Ease.text_scale
                             wrapMode: Text.WordWrap
                         }
                         Text {
-                            visible: modelData.addon_text !== ""
+                            visible: questRow.modelData.addon_text !== ""
                             width: parent.width
-                            text: modelData.addon_text
+                            text: questRow.modelData.addon_text
                             color: "#ffb74d"
                             font.family: panel.body_family
                             font.weight: Font.DemiBold

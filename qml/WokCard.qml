@@ -27,6 +27,32 @@ Item {
         return d < z[0].width ? 0 : (d <= z[0].width + z[1].width ? 1 : 2)
     }
 
+    // Where the zone words go under the strip, for words in this font on a card this wide: an x
+    // for each word, or -1 for a word left out. Each sits under its zone's middle if it can, and
+    // words that would touch are pushed apart within the card. A card too narrow for all three
+    // side by side says only the word of the zone the wok is in now (the hatching still tells
+    // the zones apart): the words keep their full size and the card a single line for them.
+    function mark_spots(zones, font, total, doneness) {
+        if (!zones || zones.length < 3 || !(font.pixelSize > 0)) return []
+        const gap = 10
+        const w = [], mid = []
+        let left = 0
+        for (let i = 0; i < 3; ++i) {
+            w.push(mark_metrics.advanceWidth(zones[i].mark) + 4)
+            mid.push((left + zones[i].width / 2) * total)
+            left += zones[i].width
+        }
+        const at = i => Math.max(0, Math.min(total - w[i], mid[i] - w[i] / 2))
+        // all three in one row: push right past the left neighbour, then back left from the edge
+        const x = [at(0), 0, 0]
+        for (let i = 1; i < 3; ++i) x[i] = Math.max(at(i), x[i - 1] + w[i - 1] + gap)
+        x[2] = Math.min(x[2], total - w[2])
+        for (let i = 1; i >= 0; --i) x[i] = Math.min(x[i], x[i + 1] - gap - w[i])
+        if (x[0] >= 0) return x
+        const now = zone_of(doneness)
+        return [0, 1, 2].map(i => i === now ? at(i) : -1)
+    }
+
     WokCardModel {
         id: wok
         station: view.station
@@ -66,7 +92,7 @@ Item {
         Row {  // the zone strip: too early, the green zone, burnt
             visible: !wok.card_only
             width: parent.width
-            height: Ease.colour_safe ? Math.round(20 * Ease.text_scale) : 8
+            height: Ease.colour_safe ? 10 : 8
             Repeater {
                 model: wok.zones
                 Rectangle {
@@ -78,8 +104,7 @@ Item {
                     color: Ease.colour_safe ? Ease.zone_colors[index] : modelData.color
                     radius: index === 1 ? 0 : 4
                     clip: true
-                    // colour-safe: the zones outside the green one are hatched, each its own way,
-                    // and every zone says what it is
+                    // colour-safe: the zones outside the green one are hatched, each its own way
                     Canvas {
                         id: hatch
                         anchors.fill: parent
@@ -100,21 +125,38 @@ Item {
                             c.stroke()
                         }
                     }
-                    Text {
-                        visible: Ease.colour_safe
-                        anchors.centerIn: parent
-                        width: parent.width - 4
-                        horizontalAlignment: Text.AlignHCenter
-                        text: zone.modelData.mark
-                        color: zone.index === 1 ? "#0b2233" : "#ffffff"
-                        style: zone.index === 1 ? Text.Normal : Text.Outline
-                        styleColor: "#000000"
-                        font.family: view.heading_family
-                        font.weight: Font.ExtraBold
-                        font.pixelSize: 14 * Ease.text_scale
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 9
-                    }
+                }
+            }
+        }
+        Item {  // colour-safe: under the strip, each zone says what it is, in words at full size
+            id: marks
+            objectName: "zone_marks"
+            visible: Ease.colour_safe && !wok.card_only
+            width: parent.width
+            // one word under each zone's middle, never shrunk or cut
+            readonly property var spots: view.mark_spots(wok.zones, mark_metrics.font, width, wok.doneness)
+            height: visible ? Math.ceil(mark_metrics.lineSpacing) : 0
+            FontMetrics {
+                id: mark_metrics
+                font.family: view.heading_family
+                font.weight: Font.ExtraBold
+                // the service screen's smallest text at every text size: the cards stand at the
+                // foot of the tray, which has no height to give at the largest text
+                font.pixelSize: 22
+            }
+            Repeater {
+                model: wok.zones
+                Text {
+                    required property var modelData
+                    required property int index
+                    objectName: "zone_mark"
+                    visible: marks.spots[index] !== undefined && marks.spots[index] >= 0
+                    x: visible ? marks.spots[index] : 0
+                    text: modelData.mark
+                    color: "#fff8e1"
+                    style: Text.Outline
+                    styleColor: "#1b1210"
+                    font: mark_metrics.font
                 }
             }
         }

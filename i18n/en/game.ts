@@ -798,8 +798,8 @@
         <translation>Owned</translation>
     </message>
     <message>
-        <source>Beli %s</source>
-        <translation>Buy %s</translation>
+        <source>Beli</source>
+        <translation>Buy</translation>
     </message>
     <message>
         <source>Butuh %s</source>
@@ -826,8 +826,8 @@
         <translation>%s: %d portions</translation>
     </message>
     <message>
-        <source>+%d  (%s)</source>
-        <translation>+%d  (%s)</translation>
+        <source>+%d porsi</source>
+        <translation>+%d portions</translation>
     </message>
     <message>
         <source>Pindah ke %s, %s</source>
@@ -850,8 +850,8 @@
         <translation>Fame %d  (now %d)</translation>
     </message>
     <message>
-        <source>Pindah sekarang! (bayar %s)</source>
-        <translation>Move now! (pay %s)</translation>
+        <source>Pindah sekarang!</source>
+        <translation>Move now!</translation>
     </message>
     <message>
         <source>Seblakmu sudah di tempat terbaik!</source>
@@ -866,8 +866,8 @@
         <translation>Money: %s. Wages are paid each time the stall closes; if there isn't enough money, staff quit.</translation>
     </message>
     <message>
-        <source>%s (%s/hari) - %s</source>
-        <translation>%s (%s/day) - %s</translation>
+        <source>%s/hari</source>
+        <translation>%s/day</translation>
     </message>
     <message>
         <source>Rekrut</source>
@@ -886,8 +886,8 @@
         <translation>Money: %s. Every branch pays income each time the stall closes.</translation>
     </message>
     <message>
-        <source>%s - %s / hari</source>
-        <translation>%s - %s / day</translation>
+        <source>Penghasilan %s / hari</source>
+        <translation>Earns %s / day</translation>
     </message>
     <message>
         <source>Sudah buka</source>
@@ -1048,6 +1048,62 @@
     <message>
         <source>Tantangan Tambahan: %s - quest '%s': %s. Berhasil = QP x2 + bonus uang.</source>
         <translation>Bonus Challenge: %s - quest '%s': %s. Success = QP x2 + bonus money.</translation>
+    </message>
+    <message>
+        <source>Pelanggan pertamamu segera datang. Ikuti lingkaran kuning: kita masak mangkuk pertama bersama!</source>
+        <translation>Your first customer is on the way. Follow the yellow ring: we cook the first bowl together!</translation>
+    </message>
+    <message>
+        <source>%s tidak dipesan. Ketuk sekali lagi untuk mengeluarkannya.</source>
+        <translation>%s was not ordered. Tap it once more to take it out.</translation>
+    </message>
+    <message>
+        <source>Ketuk %s: pelanggan memesannya.</source>
+        <translation>Tap %s: the customer ordered it.</translation>
+    </message>
+    <message>
+        <source>Cabainya kebanyakan. Tekan -1 untuk mengurangi.</source>
+        <translation>Too much chili. Press -1 to take one back.</translation>
+    </message>
+    <message>
+        <source>Ketuk Cabai sekali untuk tiap level pedas: pesanannya pedas %d.</source>
+        <translation>Tap Chili once per spice level: the order is spice level %d.</translation>
+    </message>
+    <message>
+        <source>Mangkuknya sudah sesuai pesanan. Tekan Masak!</source>
+        <translation>The bowl matches the order. Press Cook!</translation>
+    </message>
+    <message>
+        <source>Putar jarimu di atas wajan untuk mengaduk sampai bar masuk zona hijau.</source>
+        <translation>Circle your finger over the wok to stir until the bar reaches the green zone.</translation>
+    </message>
+    <message>
+        <source>Zona hijau! Tekan Angkat! sekarang.</source>
+        <translation>Green zone! Press Lift! now.</translation>
+    </message>
+    <message>
+        <source>Seblaknya siap. Tekan Sajikan di kartu pelanggan.</source>
+        <translation>The seblak is ready. Press Serve on the customer&apos;s card.</translation>
+    </message>
+    <message>
+        <source>Mangkuk pertamamu tersaji. Sekarang kompornya milikmu!</source>
+        <translation>Your first bowl is served. The stove is yours now!</translation>
+    </message>
+    <message>
+        <source>Panduan dilewati. Selamat berjualan!</source>
+        <translation>Guide skipped. Happy selling!</translation>
+    </message>
+    <message>
+        <source>Lewati panduan</source>
+        <translation>Skip the guide</translation>
+    </message>
+    <message>
+        <source>Bintang hari ini: %d dari %d</source>
+        <translation>Stars today: %d of %d</translation>
+    </message>
+    <message>
+        <source>Quest selesai! %s  +%d QP</source>
+        <translation>Quest done! %s  +%d QP</translation>
     </message>
 </context>
 </TS>

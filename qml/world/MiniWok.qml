@@ -10,14 +10,18 @@ Column {
     property string family: "Nunito"
     signal pressed()
 
+    objectName: "mini_wok"
     spacing: 6
 
     Text {
+        objectName: "mini_label"
+        width: mini.width
         text: mini.entry.label || ""
         color: "#fff3e0"
         font.family: mini.family
         font.weight: Font.ExtraBold
-        font.pixelSize: 20
+        font.pixelSize: 22 * Ease.text_scale
+        wrapMode: Text.WordWrap
     }
     Rectangle {
         width: mini.width
@@ -32,6 +36,7 @@ Column {
         }
     }
     GameButton {
+        objectName: "mini_button"
         width: mini.width
         height: 90
         text: mini.entry.button || ""

@@ -1,57 +1,45 @@
-// One label over the street, hung from a point the view mapped to the screen: a name, a speech
-// bubble, a patience bar, a popup rising after a serve, or a sign's text.
+// One label over the street, drawn in the box the street scene laid out for it: a name, a
+// speech bubble, a patience bar, a popup rising after a serve, or a sign's text.
 import QtQuick
 
 Item {
     id: label
+
+    objectName: "streetLabel"
 
     required property string kind
     required property string label
     required property color tint
     required property real fill
     required property real alpha
-    property vector3d spot
+    required property rect box
+    required property real px
+    required property bool shown
     property string family: "Nunito"
-    property real pixels_per_unit: 65  // the view's scale, for a sign's letters
 
-    x: Math.round(spot.x)
-    y: Math.round(spot.y)
-    visible: spot.z >= 0
+    x: box.x
+    y: box.y
+    width: box.width
+    height: box.height
+    visible: shown
     opacity: alpha
 
     Text {
-        visible: label.kind === "sign"
-        x: -width / 2
-        y: -height / 2
+        visible: label.kind === "sign" || label.kind === "name" || label.kind === "popup"
+        anchors.centerIn: parent
         text: label.label
         color: label.tint
         font.family: label.family
         font.weight: Font.ExtraBold
-        font.pixelSize: Math.max(8, Math.round(label.fill * label.pixels_per_unit))
+        font.pixelSize: label.px
         style: Text.Outline
-        styleColor: "#cc1b1210"
-    }
-
-    Text {
-        visible: label.kind === "name" || label.kind === "popup"
-        x: -width / 2
-        y: -height
-        text: label.label
-        color: label.tint
-        font.family: label.family
-        font.weight: Font.ExtraBold
-        font.pixelSize: label.kind === "popup" ? 30 : 15
-        style: Text.Outline
-        styleColor: "#cc000000"
+        styleColor: label.kind === "sign" ? "#cc1b1210" : "#cc000000"
     }
 
     Rectangle {
         visible: label.kind === "bar"
-        x: -34
-        y: -27
-        width: 68
-        height: 9
-        radius: 4
+        anchors.fill: parent
+        radius: height / 2
         color: "#99000000"
         border.color: "#cc1b1210"
         border.width: 1
@@ -61,20 +49,23 @@ Item {
             y: 2
             height: parent.height - 4
             width: Math.max(0, (parent.width - 4) * label.fill)
-            radius: 2
+            radius: height / 2
             color: label.tint
         }
     }
 
     Item {
         visible: label.kind === "bubble"
+        anchors.fill: parent
+
+        readonly property real tail: Math.round(label.px / 2)
 
         // the tail pointing down at the speaker
         Rectangle {
-            x: -6
-            y: -33
-            width: 12
-            height: 12
+            x: parent.width / 2 - width / 2
+            y: parent.height - parent.tail - height / 2 - 1
+            width: parent.tail * 1.2
+            height: width
             rotation: 45
             color: "#fffdf7"
             border.color: "#5d4037"
@@ -82,32 +73,24 @@ Item {
         }
 
         Rectangle {
-            id: bubble
-
-            x: -width / 2
-            y: -height - 26
-            width: Math.min(260, said.implicitWidth + 24)
-            height: said.implicitHeight + 14
+            width: parent.width
+            height: parent.height - parent.tail
             radius: 12
             color: "#fffdf7"
             border.color: "#5d4037"
             border.width: 2
 
             Text {
-                id: said
-
-                x: 12
-                y: 7
-                width: bubble.width - 24
+                anchors.centerIn: parent
+                width: parent.width - 4
                 text: label.label
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 color: label.tint
                 font.family: label.family
                 font.weight: Font.DemiBold
-                font.pixelSize: 15
+                font.pixelSize: label.px
             }
         }
-
     }
 }

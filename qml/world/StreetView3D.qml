@@ -13,6 +13,9 @@ Item {
 
     required property StreetScene street
     property string family: "Nunito"
+    // while the day runs the rain falls and the steam rises; a still street (the hub, a paused
+    // day) asks for no frames at all
+    property bool live: true
 
     View3D {
         id: view
@@ -95,7 +98,6 @@ Item {
             materials: [painted]
             receivesShadows: true
             castsShadows: true
-            visible: !root.street.naive
         }
 
         Model {
@@ -107,12 +109,7 @@ Item {
         Model {
             geometry: root.street.clear
             castsShadows: false
-            materials: DefaultMaterial {
-                vertexColorsEnabled: true
-                diffuseColor: "white"
-                opacity: 0.99
-                specularAmount: 0
-            }
+            materials: [seeThrough]
         }
 
         Model {
@@ -123,13 +120,40 @@ Item {
             receivesShadows: true
         }
 
+        // the naive street of the benchmark: every solid its own model
+        DefaultMaterial {
+            id: seeThrough
+
+            vertexColorsEnabled: true
+            diffuseColor: "white"
+            opacity: 0.99
+            specularAmount: 0
+        }
+
         Repeater3D {
-            model: root.street.parts
+            model: root.street.naive_scenery
 
             delegate: Model {
-                required property MeshGeometry modelData
+                required property NaivePart modelData
 
-                geometry: modelData
+                geometry: modelData.geometry
+                materials: [modelData.kind === 1 ? glowing : modelData.kind === 2 ? seeThrough : painted]
+                receivesShadows: modelData.kind === 0 || modelData.kind === 3
+                castsShadows: modelData.kind === 0
+            }
+        }
+
+        Repeater3D {
+            model: root.street.naive_figures
+
+            delegate: Model {
+                required property NaivePart modelData
+
+                geometry: modelData.geometry
+                visible: modelData.shown
+                position: modelData.position
+                rotation: modelData.rotation
+                scale: modelData.scale
                 materials: [painted]
                 receivesShadows: true
                 castsShadows: true
@@ -137,15 +161,23 @@ Item {
         }
 
         Repeater3D {
-            model: root.street.figure_parts
+            model: root.street.naive_bulbs
 
             delegate: Model {
-                required property MeshGeometry modelData
+                id: naiveBulb
 
-                geometry: modelData
-                materials: [painted]
-                receivesShadows: true
-                castsShadows: true
+                required property NaivePart modelData
+
+                geometry: root.street.bulb
+                position: modelData.position
+                scale: modelData.scale
+                castsShadows: false
+                receivesShadows: false
+                materials: DefaultMaterial {
+                    vertexColorsEnabled: true
+                    lighting: DefaultMaterial.NoLighting
+                    diffuseColor: naiveBulb.modelData.colour
+                }
             }
         }
 
@@ -157,7 +189,8 @@ Item {
         }
 
         Model {
-            source: "#Sphere"
+            visible: !root.street.naive
+            geometry: root.street.bulb
             instancing: root.street.bulbs
             materials: [glowing]
             castsShadows: false
@@ -187,98 +220,110 @@ Item {
         }
 
         // rain: a few hundred thin drops falling over what the camera sees
-        ParticleSystem3D {
-            visible: root.street.raining
-            running: root.street.raining
-            position: root.street.rain_at
+        // (a particle system keeps asking for frames even when stopped or paused, so a still
+        // street holds none: they are made while the day runs; a repeater of one, since a
+        // Loader3D cannot make this file's bound components)
+        Repeater3D {
+            model: root.street.raining && root.live ? 1 : 0
 
-            ModelParticle3D {
-                id: drop
+            delegate: ParticleSystem3D {
+                position: root.street.rain_at
 
-                maxAmount: 400
-                color: Qt.rgba(0.75, 0.85, 1.0, 0.55)
-                fadeInDuration: 0
-                fadeOutDuration: 80
-                delegate: Model {
-                    source: "#Cube"
-                    castsShadows: false
-                    receivesShadows: false
-                    scale: Qt.vector3d(0.0002, 0.0035, 0.0002)
-                    materials: DefaultMaterial {
-                        lighting: DefaultMaterial.NoLighting
-                        diffuseColor: "white"
-                        opacity: 0.55
+                ModelParticle3D {
+                    id: drop
+
+                    maxAmount: 400
+                    color: Qt.rgba(0.75, 0.85, 1.0, 0.55)
+                    fadeInDuration: 0
+                    fadeOutDuration: 80
+                    // Quick 3D 6.4 rebuilds a model particle's instances when it is unparented, also
+                    // while the window is being torn down, where no delegate can be made any more
+                    Component.onDestruction: drop.delegate = null
+                    delegate: Model {
+                        source: "#Cube"
+                        castsShadows: false
+                        receivesShadows: false
+                        scale: Qt.vector3d(0.0002, 0.0035, 0.0002)
+                        materials: DefaultMaterial {
+                            lighting: DefaultMaterial.NoLighting
+                            diffuseColor: "white"
+                            opacity: 0.55
+                        }
                     }
                 }
-            }
-            ParticleEmitter3D {
-                particle: drop
-                shape: ParticleShape3D {
-                    type: ParticleShape3D.Cube
-                    extents: Qt.vector3d(12, 0.2, 7)
-                }
-                emitRate: 440
-                lifeSpan: 900
-                velocity: VectorDirection3D {
-                    direction: Qt.vector3d(-2.2, -15, 0)
-                    directionVariation: Qt.vector3d(0.5, 1, 0.5)
+                ParticleEmitter3D {
+                    particle: drop
+                    shape: ParticleShape3D {
+                        type: ParticleShape3D.Cube
+                        extents: Qt.vector3d(12, 0.2, 7)
+                    }
+                    emitRate: 440
+                    lifeSpan: 900
+                    velocity: VectorDirection3D {
+                        direction: Qt.vector3d(-2.2, -15, 0)
+                        directionVariation: Qt.vector3d(0.5, 1, 0.5)
+                    }
                 }
             }
         }
 
         // steam over the cooking woks and smoke over the satay grill, puffs of our own picture
-        ParticleSystem3D {
-            SpriteParticle3D {
-                id: puff
+        Repeater3D {
+            model: root.live ? 1 : 0
 
-                sprite: Texture {
-                    textureData: PuffTexture {}
+            delegate: ParticleSystem3D {
+                SpriteParticle3D {
+                    id: puff
+
+                    sprite: Texture {
+                        textureData: PuffTexture {}
+                    }
+                    maxAmount: 160
+                    color: Qt.rgba(1, 1, 1, 0.5)
+                    colorVariation: Qt.vector4d(0, 0, 0, 0.15)
+                    fadeInDuration: 250
+                    fadeOutDuration: 600
+                    billboard: true
+                    blendMode: SpriteParticle3D.SourceOver
                 }
-                maxAmount: 160
-                color: Qt.rgba(1, 1, 1, 0.5)
-                colorVariation: Qt.vector4d(0, 0, 0, 0.15)
-                fadeInDuration: 250
-                fadeOutDuration: 600
-                billboard: true
-                blendMode: SpriteParticle3D.SourceOver
-            }
 
-            Repeater3D {
-                model: root.street.woks
+                Repeater3D {
+                    model: root.street.woks
 
-                delegate: ParticleEmitter3D {
-                    required property var modelData
+                    delegate: ParticleEmitter3D {
+                        required property var modelData
 
-                    particle: puff
-                    enabled: modelData.steam
-                    position: Qt.vector3d(modelData.pos.x, modelData.pos.y + 0.15, modelData.pos.z)
-                    emitRate: 9
-                    lifeSpan: 1600
-                    particleScale: 0.0018
-                    particleEndScale: 0.006
-                    particleScaleVariation: 0.0006
-                    velocity: VectorDirection3D {
-                        direction: Qt.vector3d(0, 0.55, 0.05)
-                        directionVariation: Qt.vector3d(0.12, 0.1, 0.12)
+                        particle: puff
+                        enabled: modelData.steam
+                        position: Qt.vector3d(modelData.pos.x, modelData.pos.y + 0.15, modelData.pos.z)
+                        emitRate: 9
+                        lifeSpan: 1600
+                        particleScale: 0.0018
+                        particleEndScale: 0.006
+                        particleScaleVariation: 0.0006
+                        velocity: VectorDirection3D {
+                            direction: Qt.vector3d(0, 0.55, 0.05)
+                            directionVariation: Qt.vector3d(0.12, 0.1, 0.12)
+                        }
                     }
                 }
-            }
-            Repeater3D {
-                model: root.street.emitters
+                Repeater3D {
+                    model: root.street.emitters
 
-                delegate: ParticleEmitter3D {
-                    required property var modelData
+                    delegate: ParticleEmitter3D {
+                        required property var modelData
 
-                    particle: puff
-                    enabled: modelData.kind === "smoke"
-                    position: modelData.pos
-                    emitRate: 6
-                    lifeSpan: 2200
-                    particleScale: 0.0025
-                    particleEndScale: 0.009
-                    velocity: VectorDirection3D {
-                        direction: Qt.vector3d(0.05, 0.45, 0)
-                        directionVariation: Qt.vector3d(0.1, 0.1, 0.1)
+                        particle: puff
+                        enabled: modelData.kind === "smoke"
+                        position: modelData.pos
+                        emitRate: 6
+                        lifeSpan: 2200
+                        particleScale: 0.0025
+                        particleEndScale: 0.009
+                        velocity: VectorDirection3D {
+                            direction: Qt.vector3d(0.05, 0.45, 0)
+                            directionVariation: Qt.vector3d(0.1, 0.1, 0.1)
+                        }
                     }
                 }
             }
@@ -312,7 +357,19 @@ Item {
         }
     }
 
-    // names, bubbles, patience bars and popups, on top of the scene
+    // names, bubbles, patience bars and popups, on top of the scene, each in the box the
+    // street laid out for it in this view
+    Binding {
+        target: root.street
+        property: "view_size"
+        value: Qt.size(view.width, view.height)
+    }
+    Binding {
+        target: root.street
+        property: "label_family"
+        value: root.family
+    }
+
     Item {
         anchors.fill: view
 
@@ -320,14 +377,7 @@ Item {
             model: root.street.labels
 
             delegate: StreetLabel {
-                required property vector3d at
-
                 family: root.family
-                pixels_per_unit: view.height / (root.street ? root.street.camera_size : 11)
-                spot: {
-                    root.street.frame;
-                    return view.mapFrom3DScene(at);
-                }
             }
         }
     }

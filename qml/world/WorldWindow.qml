@@ -1,8 +1,9 @@
 // The street screen's window: the 3D alley fills it, and the screen's 2D parts lie over it on a
-// 1920×1080 canvas scaled to the window — the wooden top bar, the waiting customers, the cooking
-// panel at the stove (open or folded into a column of woks), the wok strip, the message line,
-// the stick and the action button, the quests and the market panel, then the overlays. Every
-// rectangle and every flag comes from the WorldMain; the window only draws and reports input.
+// canvas 1080 high (1920 wide, wider on wider screens) scaled to the window — the wooden top
+// bar, the waiting customers, the cooking panel at the stove (open or folded into a column of
+// woks), the wok strip, the message line, the stick and the action button, the quests and the
+// market panel, then the overlays. Every rectangle and every flag comes from the WorldMain; the
+// window only draws and reports input.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -31,16 +32,24 @@ Window {
         anchors.fill: parent
         street: win.game.street
         family: win.game.heading_family
+        live: win.game.in_service && !win.game.paused
     }
 
     Item {
         id: canvas
 
         objectName: "canvas"
-        width: 1920
+        // always 1080 high; a screen wider than 16:9 widens it (up to 21:9), so the controls
+        // and panels stay at the screen's edges
+        width: Math.round(Math.max(1920, Math.min(2520, 1080 * win.width / Math.max(1, win.height))))
         height: 1080
         anchors.centerIn: parent
-        scale: Math.min(win.width / 1920, win.height / 1080)
+        scale: Math.min(win.width / width, win.height / 1080)
+        onWidthChanged: {
+            if (win.world) win.world.canvas_width = width
+            win.update_covered()  // the panels have moved with the new width
+        }
+        Component.onCompleted: if (win.world) win.world.canvas_width = width
         focus: true
 
         Keys.onPressed: (event) => {
@@ -120,19 +129,16 @@ Window {
                 }
             }
 
-            CookingStationView {
+            StationDrawerView {
                 id: stationView
 
                 objectName: "stationView"
                 visible: win.world !== null && win.world.station_visible
-                // laid out as on the classic screen, 1000 wide, and scaled into the panel
                 x: 12
                 y: head.y + head.height + 8
-                width: 1000
-                height: (parent.height - y - 12) / scale
-                scale: (parent.width - 24) / 1000
-                transformOrigin: Item.TopLeft
-                panel: win.game.station
+                width: parent.width - 24
+                height: parent.height - y - 12
+                drawer: win.world ? win.world.drawer : null
                 heading_family: win.game.heading_family
                 body_family: win.game.body_family
             }
@@ -162,6 +168,8 @@ Window {
 
         // ---- the top bar
         Row {
+            id: topBar
+
             objectName: "topBar"
             x: 16
             y: 8
@@ -234,7 +242,9 @@ Window {
             }
         }
         Row {
-            x: 1920 - width - 16
+            id: topButtons
+
+            x: canvas.width - width - 16
             y: 4
             spacing: 12
 
@@ -262,6 +272,8 @@ Window {
 
         // ---- the waiting customers
         CustomerRow {
+            id: cardsRow
+
             objectName: "customerRow"
             readonly property rect area: win.world ? win.world.cards_rect : Qt.rect(0, 0, 0, 0)
             visible: win.game.in_service
@@ -276,6 +288,8 @@ Window {
         }
 
         QuestPanel {
+            id: questPanel
+
             objectName: "questPanel"
             readonly property rect area: win.world ? win.world.quests_rect : Qt.rect(0, 0, 0, 0)
             visible: win.world !== null && win.world.quests_visible
@@ -289,6 +303,8 @@ Window {
         }
 
         Rectangle {
+            id: pasarPanel
+
             objectName: "pasarPanel"
             readonly property rect area: win.world ? win.world.pasar_rect : Qt.rect(0, 0, 0, 0)
             visible: win.world !== null && win.world.pasar_visible
@@ -320,6 +336,8 @@ Window {
 
         // ---- the wok strip
         Rectangle {
+            id: wokStrip
+
             readonly property rect area: win.world ? win.world.wok_strip_rect : Qt.rect(0, 0, 0, 0)
             objectName: "wokStrip"
             visible: win.world !== null && win.world.wok_strip_visible
@@ -369,7 +387,9 @@ Window {
         }
 
         // ---- the message line
-        Text {
+        MessageLine {
+            id: message
+
             objectName: "message"
             readonly property rect area: win.world ? win.world.message_rect : Qt.rect(0, 0, 0, 0)
             visible: win.world !== null && win.world.message_visible
@@ -378,15 +398,7 @@ Window {
             width: area.width
             height: area.height
             text: win.game.feedback
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignBottom
-            wrapMode: Text.WordWrap
-            color: "#fff3e0"
-            font.family: win.game.body_family
-            font.weight: Font.ExtraBold
-            font.pixelSize: 30
-            style: Text.Outline
-            styleColor: "#e6000000"
+            family: win.game.body_family
         }
 
         // ---- the stick and the action button
@@ -426,10 +438,38 @@ Window {
         OverlayView { objectName: "bagOverlay"; game: win.game; model: win.overlays.bag }
     }
 
+    // The parts of the street the screen's own panels, cards and controls cover, in the street
+    // view's pixels: its labels keep clear of them.
+    function covered() {
+        const out = []
+        const add = (item, r) => {
+            // with a margin for the shadows and the gold frame round a card
+            if (item.visible && r.width > 0 && r.height > 0)
+                out.push(item.mapToItem(streetView, r.x - 8, r.y - 8, r.width + 16, r.height + 16))
+        }
+        add(topBar, topBar.childrenRect)
+        add(topButtons, topButtons.childrenRect)
+        const cards = cardsRow.cards.length
+        add(cardsRow, Qt.rect(0, 0, cards * (cardsRow.card_width + cardsRow.gap), cardsRow.height))
+        add(message, message.covered)
+        for (const item of [panel, questPanel, pasarPanel, wokStrip, stick, action])
+            add(item, Qt.rect(0, 0, item.width, item.height))
+        return out
+    }
+    function update_covered() { win.game.street.set_covered(win.covered()) }
+    // a new window shape moves the panels under the street's labels before the next frame
+    Connections {
+        target: canvas
+        function onXChanged() { win.update_covered() }
+        function onYChanged() { win.update_covered() }
+        function onScaleChanged() { win.update_covered() }
+    }
+
     // the street and the drawn parts move on with the game's frames
     Connections {
         target: win.game
         function onTicked(delta) {
+            win.update_covered()
             win.game.street.sync()
             win.game.street.note_frame(delta)
             stationView.tick(delta)

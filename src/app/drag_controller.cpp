@@ -161,6 +161,7 @@ bool DragController::_press(int id, QPointF scene) {
     _source = src;
     _pointer = id;
     _start = p;
+    emit pointer_changed();
     return false;  // the press goes on to the control, so a tap still works
 }
 
@@ -218,10 +219,11 @@ void DragController::_set_hover(bool on) {
 }
 
 void DragController::_end() {
-    const bool had_ghost = _ghost;
+    const bool had_ghost = _ghost, had_pointer = _pointer >= 0;
     _source = nullptr;
     _pointer = -1;
     _ghost = false;
     _set_hover(false);
     if (had_ghost) emit ghost_changed();
+    if (had_pointer) emit pointer_changed();
 }

@@ -36,7 +36,7 @@ class DragController : public QQuickItem {
     Q_PROPERTY(bool ghost_visible READ ghost_visible NOTIFY ghost_changed)
     Q_PROPERTY(QPointF ghost_center READ ghost_center NOTIFY ghost_moved)
     Q_PROPERTY(QString ghost_icon READ ghost_icon NOTIFY ghost_changed)
-    Q_PROPERTY(int pointer_id READ pointer_id NOTIFY ghost_changed)
+    Q_PROPERTY(int pointer_id READ pointer_id NOTIFY pointer_changed)
 
 public:
     static constexpr int MOUSE_DRAG_ID = 1000;     // the mouse's pointer id; never a finger's index
@@ -67,6 +67,7 @@ signals:
     void wok_changed();
     void ghost_changed();
     void ghost_moved();
+    void pointer_changed();  // a press on a source began following a pointer, or the drag ended
     void poured(QVariantMap payload, QPointF unit);  // after the station was asked to pour
 
 protected:

@@ -22,6 +22,7 @@ const char* kind_name(Entry::Kind k) {
     case Entry::Kind::Switch: return "switch";
     case Entry::Kind::Image: return "image";
     case Entry::Kind::Chart: return "chart";
+    case Entry::Kind::Card: return "card";
     }
     return "column";
 }
@@ -45,6 +46,7 @@ GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObjec
         emit overlays_changed();
     });
     connect(&_game, &Main::cards_changed, this, &GameScreen::cards_changed);
+    connect(&_game, &Main::guide_changed, this, &GameScreen::guide_changed);
     connect(&_game, &Main::accessibility_changed, this, [this] {
         _sync_ease();
         emit accessibility_changed();
@@ -188,6 +190,8 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["face"] = QString::fromStdString(e.face);
     m["border"] = QString::fromStdString(e.border);
     m["badge"] = QString::fromStdString(e.badge);
+    m["price"] = QString::fromStdString(e.price);
+    m["status"] = QString::fromStdString(e.status);
     m["min_width"] = e.min_width;
     m["min_height"] = e.min_height;
     m["columns"] = e.columns;
@@ -199,6 +203,7 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["on"] = e.on;
     m["action"] = e.action;
     m["description"] = QString::fromStdString(e.description);
+    m["moment"] = QString::fromStdString(e.moment);
     if (e.kind == Entry::Kind::Chart) {
         QVariantList days, points;
         for (int d : e.days) days << d;
@@ -212,6 +217,15 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     for (const auto& c : e.children) children << _entry(*c);
     m["children"] = children;
     return m;
+}
+
+QVariantMap GameScreen::guide() const {
+    const FirstBowlGuide& g = _game.guide;
+    return {{"step", QString::fromLatin1(FirstBowlGuide::step_name(g.step()))},
+            {"target", QString::fromStdString(g.target())},
+            {"take_back", g.take_back()},
+            {"card", g.card_key()},
+            {"skip", i18n::qtr("Lewati panduan")}};
 }
 
 QVariantMap GameScreen::_overlay(const Overlay& o) const {

@@ -47,10 +47,14 @@ class GameScreen : public QObject {
     // the screen's overlays and panels as entry trees, by name ("prep", "pasar", ...)
     Q_PROPERTY(QVariantMap overlays READ overlays NOTIFY overlays_changed)
     // the live parts of the service screen
+    // the guided first bowl: {step: "" | "wait" | "topping" | "chili" | "cook" | "stir" | "lift" |
+    // "serve", target: the topping id, take_back: a topping or chili too many, card: the guided card's key}
+    Q_PROPERTY(QVariantMap guide READ guide NOTIFY guide_changed)
     Q_PROPERTY(QVariantList cards READ cards NOTIFY cards_changed)  // CustomerCard objects, left to right
     Q_PROPERTY(StationPanel* station READ station CONSTANT)
     Q_PROPERTY(StallPicture* stall READ stall NOTIFY stall_changed)
     Q_PROPERTY(QuestList* quests READ quests CONSTANT)
+    Q_PROPERTY(Celebration* celebration READ celebration CONSTANT)  // a serve's coins, quest toasts
     // the street screen's controller; null on the classic screen
     Q_PROPERTY(WorldMain* world READ world CONSTANT)
     // the 3D street's view-model on the street screen; null on the classic screen. Kept here,
@@ -77,9 +81,11 @@ public:
     QString bag_text() const;
     QVariantMap overlays() const;
     QVariantList cards() const;
+    QVariantMap guide() const;
     StationPanel* station() const { return _game.panel.get(); }
     StallPicture* stall() const { return _game.stall.get(); }
     QuestList* quests() const { return &_game.quests; }
+    Celebration* celebration() const { return &_game.celebration; }
     WorldMain* world() const { return dynamic_cast<WorldMain*>(&_game); }
     StreetScene* street() const { return _street.get(); }
     QString heading_family() const { return _heading; }
@@ -90,6 +96,7 @@ public:
     Q_INVOKABLE void release(const QString& overlay, int action, double value);
     Q_INVOKABLE void pause() { _game._pause(); }
     Q_INVOKABLE void open_bag() { _game._show_bag(); }
+    Q_INVOKABLE void skip_guide() { _game.skip_guide(); }
     Q_INVOKABLE bool back();  // the back button; false when the app is quitting
     Q_INVOKABLE QString icon_url(const QString& id) const;
 
@@ -109,6 +116,7 @@ signals:
     void phase_changed();
     void overlays_changed();
     void cards_changed();
+    void guide_changed();
     void stall_changed();
     void language_changed();
     void accessibility_changed();

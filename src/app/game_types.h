@@ -8,6 +8,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "game/celebration.h"
 #include "game/cooking_station.h"
 #include "game/customer_card.h"
 #include "game/quest_list.h"
@@ -43,6 +44,13 @@ struct CustomerCardType {
     Q_GADGET
     QML_FOREIGN(CustomerCard)
     QML_NAMED_ELEMENT(CustomerCard)
+    QML_UNCREATABLE("made by the game")
+};
+
+struct CelebrationType {
+    Q_GADGET
+    QML_FOREIGN(Celebration)
+    QML_NAMED_ELEMENT(Celebration)
     QML_UNCREATABLE("made by the game")
 };
 

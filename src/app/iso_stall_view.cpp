@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "iso_stall_motion.h"
 #include "paint_kit.h"
 #include "services/data.h"
 #include "services/game_state.h"
@@ -70,6 +71,7 @@ IsoStallView::IsoStallView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setAcceptTouchEvents(true);
     _heading_font.setWeight(QFont::ExtraBold);
     _body_font.setWeight(QFont::DemiBold);
+    _motion = new IsoStallMotion(this);
 }
 
 void IsoStallView::set_stall(IsoStall* stall, const GameState* state, const Data* data) {
@@ -104,11 +106,61 @@ void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
 
 void IsoStallView::tick(double delta) {
     if (!_stall || !isVisible()) return;  // shown again, the item repaints by itself
-    // the stall moves on by itself only while time passes
-    if (_stall->revision() != _shown_revision || (delta > 0.0 && _stall->needs_redraw())) {
+    // The stall moves on by itself only while time passes. The whole picture moves with rain, a
+    // viral day or a walk, and with the fast stove's flames, which burn under the pans; in a
+    // blackout the moving things are dark with the rest. Otherwise the moving things alone go
+    // on their layer, and the picture waits for a change.
+    const bool motion = _has_motion();
+    const bool whole = _stall->needs_redraw() || (motion && (_stall->state().blackout ||
+                                                             (_stall->steaming() && _owns("kompor_cepat"))));
+    const bool layered = motion && !whole;
+    // the roof bulbs of the cart and the tent chase three steps a second
+    const int bulbs = _tier() <= 2 && _owns("lampu_hias") ? int(std::floor(_stall->clock() * 3)) : -1;
+    if (_stall->revision() != _shown_revision || layered != _layered || bulbs != _bulb_phase ||
+        (delta > 0.0 && whole)) {
         _shown_revision = _stall->revision();
+        _bulb_phase = bulbs;
+        _layered = layered;
         update();
     }
+    _motion->setVisible(layered);
+    if (!layered) return;
+    _proj = IsoStall::fit(width(), height());
+    _clock = _stall->clock();
+    const QRectF place = _motion_bounds();
+    if (place != QRectF(_motion->position(), _motion->size())) {
+        _motion->place(place);
+        _motion->update();
+    } else if (delta > 0.0) {
+        _motion->update();
+    }
+}
+
+bool IsoStallView::_has_motion() const {
+    return _stall && (_stall->steaming() || _owns("kipas_angin") || _owns("speaker"));
+}
+
+// Where the moving things can be at any moment, as whole pixels of the picture.
+QRectF IsoStallView::_motion_bounds() const {
+    QRectF r;
+    const double pad = std::max(1.2, _u(2.2)) + 2;  // a stroke's half width and its antialiasing
+    const auto& pots = _stall->state().pots;
+    const WokRow row = _wok_row(_tier());
+    for (size_t i = 0; i < pots.size(); ++i) {
+        if (pots[i] != 1) continue;
+        const QPointF rim = _pt(row.x + double(i) * 0.9, row.y, row.top) + QPointF(0, -_u(8));
+        r |= QRectF(rim.x() - _u(13) - pad, rim.y() - _u(44) - pad, _u(26) + 2 * pad, _u(38) + 2 * pad);
+    }
+    if (_owns("kipas_angin")) {
+        const QPointF c = _pt(7.45, 1.8, 68);
+        r |= QRectF(c.x() - _u(17) - pad, c.y() - _u(17) - pad, _u(34) + 2 * pad, _u(34) + 2 * pad);
+    }
+    if (_owns("speaker")) {
+        const QPointF low = _pt(7.375, 0.56, 60), high = _pt(7.375, 0.56, 100);
+        r |= QRectF(low.x() - _u(11.2) - pad, high.y() - _u(10) - pad, _u(26.2) + 2 * pad,
+                    low.y() - high.y() + _u(12.4) + 2 * pad);
+    }
+    return r.toAlignedRect().intersected(QRect(0, 0, int(std::ceil(width())), int(std::ceil(height()))));
 }
 
 void IsoStallView::refresh() {
@@ -275,10 +327,25 @@ void IsoStallView::_text_on_face(QPainter& p, const QString& text, QPointF from,
 
 // ---- drawing
 
-void IsoStallView::paint(QPainter* painter) { draw(*painter, size()); }
+void IsoStallView::paint(QPainter* painter) { _draw(*painter, size(), !_layered); }
 
-void IsoStallView::draw(QPainter& p, QSizeF size) {
+void IsoStallView::draw(QPainter& p, QSizeF size) { _draw(p, size, true); }
+
+void IsoStallView::draw_motion(QPainter& p) {
+    if (!_stall) return;
+    _proj = IsoStall::fit(width(), height());
+    _clock = _stall->clock();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto& pots = _stall->state().pots;
+    for (size_t i = 0; i < pots.size(); ++i)
+        if (pots[i] == 1) _draw_steam(p, i);
+    if (_owns("kipas_angin")) _draw_fan_blades(p);
+    if (_owns("speaker")) _draw_notes(p);
+}
+
+void IsoStallView::_draw(QPainter& p, QSizeF size, bool with_motion) {
     ++_paints;
+    _with_motion = with_motion;
     _size = size;
     _proj = IsoStall::fit(size.width(), size.height());
     _clock = _stall ? _stall->clock() : 0;
@@ -531,7 +598,7 @@ void IsoStallView::_draw_cart(QPainter& p) {
         _disc_front(p, wx, y1 + 0.03, 16, 9, QColor("#90a4ae"));
         _disc_front(p, wx, y1 + 0.04, 16, 3, QColor("#37474f"));
     }
-    _draw_woks(p, 2.6, 1.5, top);
+    _draw_woks(p);
     if (_owns("spanduk")) _draw_banner(p, 2.95, 4.05, y1, bottom + 6, top - 15);
     _pole(p, x0 + 0.1, y1 - 0.08, roof, top);
     _pole(p, x1 - 0.1, y1 - 0.08, roof, top);
@@ -566,7 +633,7 @@ void IsoStallView::_draw_tent(QPainter& p) {
         _poly(p, {_pt(x1 + 0.01, a, 6), _pt(x1 + 0.01, b, 6), _pt(x1 + 0.01, b, top - 8), _pt(x1 + 0.01, a, top - 8)},
               i % 2 == 0 ? shade(QColor("#c62828"), 0.7) : shade(QColor("#fff3e0"), 0.7));
     }
-    _draw_woks(p, 2.6, 1.6, top);
+    _draw_woks(p);
     if (_owns("spanduk")) _draw_banner(p, 2.5, 5.1, y1 + 0.02, 14, top - 12);
     _pole(p, 1.85, 2.45, eave);
     _pole(p, 5.75, 2.45, eave);
@@ -612,18 +679,25 @@ void IsoStallView::_draw_counter(QPainter& p) {
         for (double x = x0 + 0.5; x < x1; x += 0.5) p.drawLine(_pt(x, y1, 2), _pt(x, y1, top - 4));
         _poly(p, {_pt(x0, y1, top - 4), _pt(x1, y1, top - 4), _pt(x1, y1, top), _pt(x0, y1, top)}, shade(body, 1.25));
     }
-    _draw_woks(p, 2.2, 1.6, top);
+    _draw_woks(p);
     if (_owns("spanduk")) _draw_banner(p, 2.3, 5.7, y1 + 0.02, 12, top - 12);
 }
 
 // Woks on the counter: burner, flame (fast stove), the pan and what is in it, steam while cooking.
-void IsoStallView::_draw_woks(QPainter& p, double start_x, double start_y, double top_z) {
+IsoStallView::WokRow IsoStallView::_wok_row(int tier) {
+    if (tier == 1) return {2.6, 1.5, 60};  // on the cart
+    if (tier == 2) return {2.6, 1.6, 50};  // on the tent's table
+    return {2.2, 1.6, tier >= 5 ? 56.0 : 52.0};  // on the counter
+}
+
+void IsoStallView::_draw_woks(QPainter& p) {
     const auto& pots = _stall->state().pots;
     const bool fast = _owns("kompor_cepat");
+    const WokRow row = _wok_row(_tier());
     for (size_t i = 0; i < pots.size(); ++i) {
         const int st = pots[i];
-        const double x = start_x + double(i) * 0.9;
-        const QPointF base = _pt(x, start_y, top_z);
+        const double x = row.x + double(i) * 0.9;
+        const QPointF base = _pt(x, row.y, row.top);
         fill_ellipse(p, base + QPointF(0, -_u(1)), _u(21), _u(10), QColor("#37474f"));
         fill_ellipse(p, base + QPointF(0, -_u(2)), _u(15), _u(7), QColor("#212121"));
         if (st == 1 && fast) {
@@ -657,19 +731,24 @@ void IsoStallView::_draw_woks(QPainter& p, double start_x, double start_y, doubl
         } else {
             fill_ellipse(p, rim + QPointF(-_u(5), -_u(1.5)), _u(6), _u(2), QColor(255, 255, 255, 40));  // a shine
         }
-        if (st == 1) {
-            p.setPen(QPen(QColor(255, 255, 255, 170), std::max(1.2, _u(2.2)), Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            for (int j = 0; j < 3; ++j) {
-                QPointF line[7];
-                for (int k = 0; k < 7; ++k) {
-                    const double t = k / 6.0;
-                    const double sway = std::sin(_clock * 4 + t * 5 + j * 2.1 + double(i)) * 3.5 * (0.4 + t);
-                    line[k] = rim + QPointF(_u((j - 1) * 8 + sway), -_u(6 + t * 38));
-                }
-                p.drawPolyline(line, 7);
-            }
+        if (st == 1 && _with_motion) _draw_steam(p, i);
+    }
+}
+
+// Three wisps of steam rising from a cooking wok's rim.
+void IsoStallView::_draw_steam(QPainter& p, size_t i) {
+    const WokRow row = _wok_row(_tier());
+    const QPointF rim = _pt(row.x + double(i) * 0.9, row.y, row.top) + QPointF(0, -_u(8));
+    p.setPen(QPen(QColor(255, 255, 255, 170), std::max(1.2, _u(2.2)), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int j = 0; j < 3; ++j) {
+        QPointF line[7];
+        for (int k = 0; k < 7; ++k) {
+            const double t = k / 6.0;
+            const double sway = std::sin(_clock * 4 + t * 5 + j * 2.1 + double(i)) * 3.5 * (0.4 + t);
+            line[k] = rim + QPointF(_u((j - 1) * 8 + sway), -_u(6 + t * 38));
         }
+        p.drawPolyline(line, 7);
     }
 }
 
@@ -699,7 +778,12 @@ void IsoStallView::_draw_speaker(QPainter& p) {
         _disc_front(p, x + w / 2, y + d + 0.01, cz, r, QColor("#424242"));
         _disc_front(p, x + w / 2, y + d + 0.02, cz, r * 0.4, QColor("#757575"));
     }
-    // music notes drifting up
+    if (_with_motion) _draw_notes(p);
+}
+
+// Two music notes drifting up from the speaker.
+void IsoStallView::_draw_notes(QPainter& p) {
+    const double x = 7.15, y = 0.2, w = 0.45, d = 0.36, h = 50;
     for (int k = 0; k < 2; ++k) {
         const double t = std::fmod(_clock * 0.6 + k * 0.5, 1.0);
         const QPointF n = _pt(x + w / 2, y + d, h + 10 + t * 40) + QPointF(_u(8 * std::sin(t * 6 + k)), 0);
@@ -719,6 +803,12 @@ void IsoStallView::_draw_fan(QPainter& p) {
     p.drawLine(foot, _pt(x, y, 56));
     const QPointF c = _pt(x, y, 68);
     fill_ellipse(p, c, _u(17), _u(17), QColor(207, 216, 220, 70));
+    if (_with_motion) _draw_fan_blades(p);
+}
+
+// The fan's turning blades, its hub and its guard.
+void IsoStallView::_draw_fan_blades(QPainter& p) {
+    const QPointF c = _pt(7.45, 1.8, 68);
     for (int k = 0; k < 3; ++k) {
         const double a = _clock * 10 + k * 2 * PI / 3;
         const QPointF dir(std::cos(a), std::sin(a)), side(-std::sin(a), std::cos(a));
@@ -851,7 +941,7 @@ void IsoStallView::_draw_customers(QPainter& p) {
         p.setBrush(QColor(0, 0, 0, 170));
         p.drawRoundedRect(bar.adjusted(-_u(1.5), -_u(1.5), _u(1.5), _u(1.5)), _u(3), _u(3));
         if (ratio > 0) {
-            p.setBrush(ratio > 0.3 ? GAUGE_OK : GAUGE_LOW);
+            p.setBrush(ratio > IsoStall::LOW_PATIENCE ? GAUGE_OK : GAUGE_LOW);
             p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * ratio, bar.height()), _u(2), _u(2));
         }
     }

@@ -6,11 +6,13 @@
 // market in the front corner and the seller — with flat QPainter shapes, and turns a press of
 // the primary button or a touch into a tap on the floor (or a press of its own walk button at
 // the bottom left). It draws only when the picture changed: tick() compares the stall's
-// revision with the one last shown and asks for a repaint only then, or while something moves.
-// The sky, the floor and the back wall never move during a day, so they are painted once per
-// size and tier into an image and copied; everything above them is drawn every repaint. The
-// backing texture has the pixels the picture is shown with, at most twice its size
-// (CappedPaintedItem).
+// revision with the one last shown and asks for a repaint only then, or while the whole picture
+// moves (rain, a viral day, the seller walking, the fast stove's flames under a pan). The small
+// things that move on their own — steam over a cooking wok, the fan, the music notes — are
+// painted on a small layer over the picture (IsoStallMotion), so a day of cooking does not paint
+// the whole picture every frame. The sky, the floor and the back wall never move during a day,
+// so they are painted once per size and tier into an image and copied. The backing texture has
+// the pixels the picture is shown with, at most twice its size (CappedPaintedItem).
 
 #include <QColor>
 #include <QFont>
@@ -28,6 +30,7 @@
 
 class Data;
 class GameState;
+class IsoStallMotion;
 
 class IsoStallView : public CappedPaintedItem {
     Q_OBJECT
@@ -60,9 +63,12 @@ public:
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void press_walk_button();
 
-    // drawing, also used by tools and tests to paint into an image of any size
+    // drawing, also used by tools and tests to paint into an image of any size: draw() paints
+    // everything, the moving things too
     void paint(QPainter* painter) override;
     void draw(QPainter& p, QSizeF size);
+    // the moving things alone, at the view's size and the stall's clock (the motion layer's paint)
+    void draw_motion(QPainter& p);
 
     // the walk button's place in item coordinates; empty while walking is off
     QRectF walk_button_rect() const;
@@ -71,6 +77,8 @@ public:
 
     int paints() const { return _paints; }  // repaints done so far
     int background_builds() const { return _background_builds; }  // times the static layer was painted
+    // The motion layer: shown while only small things move, with its place and its repaints.
+    const IsoStallMotion* motion_layer() const { return _motion; }
 
 signals:
     void stall_changed();
@@ -89,17 +97,29 @@ private:
     void _draw_background(QPainter& p, QSizeF size);
     void _draw_back_wall(QPainter& p);
 
+    void _draw(QPainter& p, QSizeF size, bool with_motion);
+    // the motion layer: whether one is wanted now, and the part of the picture it must cover
+    bool _has_motion() const;
+    QRectF _motion_bounds() const;
+
     // the moving picture, in drawing order
     void _draw_wall_bulbs(QPainter& p);
     void _draw_stall(QPainter& p);
     void _draw_cart(QPainter& p);
     void _draw_tent(QPainter& p);
     void _draw_counter(QPainter& p);
-    void _draw_woks(QPainter& p, double start_x, double start_y, double top_z);
+    struct WokRow {
+        double x, y, top;  // the first wok's place and the height of the top it stands on
+    };
+    static WokRow _wok_row(int tier);
+    void _draw_woks(QPainter& p);
+    void _draw_steam(QPainter& p, size_t wok);
     void _draw_behind_counter(QPainter& p);
     void _draw_roof_bulbs(QPainter& p, double x0, double x1, double y, double z);
     void _draw_speaker(QPainter& p);
     void _draw_fan(QPainter& p);
+    void _draw_fan_blades(QPainter& p);
+    void _draw_notes(QPainter& p);
     void _draw_banner(QPainter& p, double x0, double x1, double y, double z0, double z1);
     void _draw_stools(QPainter& p);
     void _draw_staff(QPainter& p);
@@ -152,6 +172,12 @@ private:
     QSizeF _size;                // size of the last drawing
     double _clock = 0;           // the stall's clock at this drawing
     int _shown_revision = -1;
+    int _bulb_phase = -1;  // the roof bulbs' chase step last shown
+
+    // the moving things' own layer, while it is in use; the picture then leaves them out
+    IsoStallMotion* _motion = nullptr;
+    bool _layered = false;
+    bool _with_motion = true;  // the drawing under way paints the moving things too
 
     // the cached static layer
     QImage _background;  // an image, not a pixmap: the scene graph may paint on its own thread

@@ -103,7 +103,9 @@ int main(int argc, char* argv[]) {
     Screen current;
     const auto make_game = [&svc](const QString& kind) -> std::unique_ptr<Main> {
         if (kind == QStringLiteral("world")) return std::make_unique<WorldMain>(svc);
-        return std::make_unique<Main>(svc);
+        auto classic = std::make_unique<Main>(svc);
+        classic->offer_guide = true;  // a new player's first day guides the first bowl
+        return classic;
     };
     QString kind = usable_screen(screen_arg.isEmpty() ? QStringLiteral("classic") : screen_arg);
     current.game = make_game(kind);
@@ -124,6 +126,7 @@ int main(int argc, char* argv[]) {
         Main& game = *current.game;
         if (!game._at_prep_home) game._choose_gender("f");  // the seller choice of a fresh save
         if (!game._at_prep_home) game._finish_tutorial();
+        game.offer_guide = false;  // the measured screens are the ordinary ones
         if (open == "busy_day") {
             svc.state.tier = 5;
             svc.state.level = std::max(svc.state.level, 18);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "game/palette.h"
+#include "services/data.h"
 
 namespace paint_kit {
 
@@ -151,6 +152,16 @@ void blit(QPainter& p, const QImage& img, QPointF centre) {
     const QPointF top(std::round((centre.x() - img.width() / (2.0 * dpr)) * dpr) / dpr,
                       std::round((centre.y() - img.height() / (2.0 * dpr)) * dpr) / dpr);
     p.drawImage(top, img);
+}
+
+QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr) {
+    if (side <= 0 || !Data::safe_id(id)) return {};
+    const QImage src = data ? data->icon(id) : Data::builtin_icon(id);
+    if (src.isNull()) return {};
+    QImage scaled = src.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
 }
 
 }  // namespace paint_kit

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+class Data;
 class QPainter;
 
 namespace paint_kit {
@@ -70,5 +71,10 @@ void shadowed_text(QPainter& p, const QRectF& r, int flags, const QString& text,
 void draw_in_points(QPainter& p);
 // An image copied as it is, centred at centre, on whole device pixels: never filtered.
 void blit(QPainter& p, const QImage& img, QPointF centre);
+// A catalog icon scaled to fit side × side device pixels (its shape kept), premultiplied and of
+// pixel ratio dpr, ready to blit; null for an id with no picture. The picture comes from the
+// catalog (Data::icon, its checked ids) or, without one, the built-in pictures by the same rule.
+// The views keep the results in caches of their own, by id and size.
+QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr);
 
 }  // namespace paint_kit

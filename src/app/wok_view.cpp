@@ -1,6 +1,5 @@
 #include "wok_view.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -1049,8 +1048,9 @@ void WokView::_paint_texts(QPainter& p, const Frame& f) {
     }
     if (f.info.valid && !f.info.hint.empty()) {
         const bool warn = f.info.needs_stir;
+        // the hint wraps as far as the largest text needs (three lines on a narrow wok), never cut
         const QImage& h = _text_image(1, QString::fromStdString(f.info.hint), warn ? WARNING : TEXT, px(16), warn,
-                                      maxw, 2);
+                                      maxw, 3);
         const double opacity = warn ? 0.55 + 0.45 * (0.5 + 0.5 * std::sin(_time * 9.0)) : 0.92;
         p.setOpacity(opacity);
         p.drawImage(QPointF(pad, height() - pad * 0.5 - h.height() / h.devicePixelRatio()), h);
@@ -1178,21 +1178,7 @@ const QImage& WokView::_icon(const std::string& id, int pixels) {
     const auto key = std::make_pair(id, pixels);
     auto it = _icons.find(key);
     if (it != _icons.end()) return it->second;
-    QImage src;
-    if (_data) {
-        src = _data->icon(id);
-    } else {
-        const QString path = QStringLiteral(":/assets/icons/%1.png").arg(QString::fromStdString(id));
-        if (QFile::exists(path)) src.load(path);
-    }
-    QImage scaled;
-    if (!src.isNull()) {
-        const int side = std::max(1, int(std::lround(pixels * dpr)));
-        scaled = src.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        scaled.setDevicePixelRatio(dpr);
-    }
-    return _icons.emplace(key, std::move(scaled)).first->second;
+    return _icons.emplace(key, sized_icon(_data, id, std::max(1, int(std::lround(pixels * dpr))), dpr)).first->second;
 }
 
 QColor WokView::_topping_color(const std::string& id) const {

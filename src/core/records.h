@@ -83,6 +83,7 @@ struct DayStats {
     int64_t tips = 0;    // rupiah
     int fame = 0;        // may be negative: the changes before fame is held at 0
     int fame_applied = 0;  // what the day really did to fame (never below 0 in sum with the start)
+    int stars = 0;         // stars of the correct dishes
     double sat_sum = 0.0;
     int satisfaction = 0;  // percent, filled in when the day ends
 };

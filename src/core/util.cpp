@@ -18,10 +18,14 @@ std::string rp(int64_t n) {
     return (n < 0 ? "-Rp " : "Rp ") + grouped;
 }
 
-std::string clock(double seconds) {
+long long clock_seconds(double seconds) {
     if (!(seconds > 0)) seconds = 0;  // also NaN
     if (seconds > 3.6e9) seconds = 3.6e9;
-    const long long total = static_cast<long long>(std::ceil(seconds));
+    return static_cast<long long>(std::ceil(seconds));
+}
+
+std::string clock(double seconds) {
+    const long long total = clock_seconds(seconds);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%02lld", total / 60, total % 60);
     return buf;

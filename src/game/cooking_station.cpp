@@ -77,6 +77,7 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
             dish_discarded.announce();
         });
         wp->serve_pressed.subscribe([this](Wajan& wk) { serve_wok.announce(wk); });
+        wp->emptied.subscribe([this](Wajan&) { wok_emptied.announce(); });
         wajans.push_back(std::move(w));
     }
     // 7.
@@ -468,18 +469,17 @@ int CookingStation::_index_of(const Wajan* w) const {
 // ---- the target (world screen)
 
 void CookingStation::set_target(const std::string& name, const OrderPtr& order, int idx, int count) {
-    std::string sig;
-    if (order) {
-        sig.reserve(64);
-        sig += name;
-        sig += '\x1f';
-        for (const auto& t : order->toppings) (sig += t) += ',';
-        sig += '\x1f' + std::to_string(order->spice) + '\x1f' + order->style + '\x1f' + order->drink;
-        sig += '\x1f' + std::to_string(reinterpret_cast<uintptr_t>(order.get()));
-    }
-    sig += '\x1f' + std::to_string(idx) + '\x1f' + std::to_string(count);
-    if (sig == _target_signature) return;  // called every frame; only a change counts
-    _target_signature = std::move(sig);
+    // called every frame; only a change counts
+    const Order* o = order.get();
+    const bool same = _target_known && idx == _target_idx && count == _target_count && o == _target_order &&
+                      (!o || (name == _target_name && o->toppings == _target_seen.toppings &&
+                              o->spice == _target_seen.spice && o->style == _target_seen.style &&
+                              o->drink == _target_seen.drink));
+    if (same) return;
+    _target_known = true;
+    _target_order = o;
+    _target_name = o ? name : std::string();
+    _target_seen = o ? *o : Order{};
     if (order)
         target = {name, order};
     else

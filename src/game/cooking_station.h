@@ -173,6 +173,7 @@ public:
     // ---- events; listeners run at once, in subscription order
     Event<const Dish&> dish_ready;    // a wok went from COOKING to READY
     Event<> dish_discarded;           // a wok's dish was thrown away
+    Event<> wok_emptied;              // a wok was emptied: served from, thrown away, or reset
     Event<Wajan&> serve_wok;          // serve pressed on a READY wok (big button or the wok's own)
     Event<int> target_step;           // -1 or +1 from the order bar
     Event<const Drop&> drop;          // an ingredient starts flying into the wok
@@ -203,7 +204,11 @@ private:
     std::vector<Choice> _styles;
     std::vector<Choice> _drinks;  // the drink choices after the no-drink choice
     std::string _status;          // replaces the bowl summary until the next addition or clear
-    std::string _target_signature;
+    // what the target was last set from, so that a call with the same changes nothing
+    bool _target_known = false;
+    const Order* _target_order = nullptr;
+    std::string _target_name;
+    Order _target_seen;  // the order as it was then: a customer may change it in place
     int _target_idx = 0;
     int _target_count = 0;
 };

@@ -70,7 +70,7 @@ void CustomerCard::update(double delta) {
             emit settling_changed();
         }
     }
-    _patience_left -= delta;
+    if (!patience_held) _patience_left -= delta;
     const double r = patience_ratio();
     emit patience_changed();
     const Mood m = _mood_for(r);
@@ -186,6 +186,21 @@ QString CustomerCard::name_text() const {
 QString CustomerCard::initial() const {
     const QString name = q(_customer->name).trimmed();
     return name.isEmpty() ? QString() : name.left(1).toUpper();
+}
+
+QString CustomerCard::face_url() const {
+    if (_customer->type.empty()) return QString();
+    return _data.icon_url("face_" + _customer->type);  // "" for a type nobody drew, or an odd id
+}
+
+QString CustomerCard::mood_face_url() const {
+    if (face_url().isEmpty()) return QString();
+    switch (_mood) {
+        case Mood::ok: return _data.icon_url("mood_happy");
+        case Mood::warn: return _data.icon_url("mood_neutral");
+        case Mood::low: break;
+    }
+    return _data.icon_url("mood_impatient");
 }
 
 QString CustomerCard::type_text() const {

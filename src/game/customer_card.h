@@ -13,6 +13,9 @@
 // that was there a moment ago does not serve the wrong customer. That while runs on the game's
 // clock (update's deltas), never on the wall clock.
 //
+// The avatar is the type's drawn face (the icon face_<type>) with the features of the mood laid
+// over it (mood_happy, mood_neutral, mood_impatient); a type with no drawn face shows its initial.
+//
 // The Customer record (and the Order inside it) is shared, not copied: the day cycle reads the
 // same record back, and a changed spice is at once what the station and the scoring compare.
 
@@ -34,6 +37,10 @@ class CustomerCard : public QObject {
     // head
     Q_PROPERTY(QString name_text READ name_text NOTIFY content_changed)
     Q_PROPERTY(QString initial READ initial NOTIFY content_changed)
+    // the drawn face of the customer's type ("" for a type nobody drew: the avatar shows the initial)
+    // and the features over it that follow the mood
+    Q_PROPERTY(QString face_url READ face_url NOTIFY content_changed)
+    Q_PROPERTY(QString mood_face_url READ mood_face_url NOTIFY mood_changed)
     Q_PROPERTY(QString type_text READ type_text NOTIFY content_changed)
     Q_PROPERTY(QString price_text READ price_text NOTIFY content_changed)
     Q_PROPERTY(QString accent READ accent NOTIFY content_changed)
@@ -57,6 +64,7 @@ class CustomerCard : public QObject {
     Q_PROPERTY(QString bar_color READ bar_color NOTIFY mood_changed)
     // serving
     Q_PROPERTY(QString serve_text READ serve_text NOTIFY content_changed)
+    Q_PROPERTY(int key READ key CONSTANT)  // the card's identity while it lives
     Q_PROPERTY(bool can_serve READ can_serve NOTIFY can_serve_changed)
     Q_PROPERTY(bool gone READ gone NOTIFY gone_changed)
     Q_PROPERTY(bool fits_ready_dish READ fits_ready_dish NOTIFY fits_ready_dish_changed)
@@ -77,6 +85,7 @@ public:
     // set-up and control by the day cycle
     void setup(CustomerPtr c);
     void update(double delta);  // one frame; delta in seconds
+    bool patience_held = false;  // the guided first bowl's customer waits as long as it takes
     void set_can_serve(bool on);
     void mark_gone();
     void change_order();
@@ -105,6 +114,8 @@ public:
     // properties
     QString name_text() const;
     QString initial() const;
+    QString face_url() const;       // the icon "face_<type>", or ""
+    QString mood_face_url() const;  // "mood_happy", "mood_neutral" or "mood_impatient"; "" with no face
     QString type_text() const;
     QString price_text() const;
     QString accent() const;

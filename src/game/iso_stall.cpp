@@ -45,7 +45,22 @@ bool IsoStall::at_pasar() const { return !is_walking() && _dist(_seller, PASAR_S
 
 void IsoStall::set_state(const StallState& s) {
     _state = s;
+    if (!_looks_different(_drawn, s)) return;
+    _drawn = s;
     _redraw();
+}
+
+bool IsoStall::_looks_different(const StallState& a, const StallState& b) {
+    if (a.pots != b.pots || a.rain != b.rain || a.blackout != b.blackout || a.viral != b.viral ||
+        a.customers.size() != b.customers.size())
+        return true;
+    for (size_t i = 0; i < a.customers.size(); ++i) {
+        const double ra = a.customers[i].ratio, rb = b.customers[i].ratio;
+        if (a.customers[i].type != b.customers[i].type || std::abs(ra - rb) >= PATIENCE_STEP ||
+            (ra > LOW_PATIENCE) != (rb > LOW_PATIENCE) || (ra > 0) != (rb > 0))
+            return true;
+    }
+    return false;
 }
 
 void IsoStall::walk_to(QPointF target) {
@@ -103,10 +118,9 @@ void IsoStall::update(double delta) {
     if (needs_redraw()) _redraw();
 }
 
-bool IsoStall::needs_redraw() const {
-    if (_state.rain || _state.viral || is_walking()) return true;
-    return std::find(_state.pots.begin(), _state.pots.end(), 1) != _state.pots.end();
-}
+bool IsoStall::needs_redraw() const { return _state.rain || _state.viral || is_walking(); }
+
+bool IsoStall::steaming() const { return std::find(_state.pots.begin(), _state.pots.end(), 1) != _state.pots.end(); }
 
 void IsoStall::tap(QPointF t) {
     if (!_walk_enabled) return;

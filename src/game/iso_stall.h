@@ -31,6 +31,11 @@ public:
     static constexpr double NEAR = 0.25;      // tiles: "at" a spot
     static constexpr double STEP_EVERY = 0.32;  // seconds between step sounds
     static constexpr const char* SKIN = "#f1c27d";
+    // Patience shown over a waiting customer's head: the bar turns red at LOW_PATIENCE, and the
+    // picture is drawn again once a bar has drained by PATIENCE_STEP (under a pixel of a bar a few
+    // dozen pixels wide), not on every frame.
+    static constexpr double LOW_PATIENCE = 0.3;
+    static constexpr double PATIENCE_STEP = 1.0 / 128;
 
     IsoStall(const Data& data, const GameState& state, Audio* audio = nullptr);
 
@@ -75,17 +80,20 @@ public:
     const StallState& state() const { return _state; }
     QPointF seller_pos() const { return _seller; }
     double clock() const { return _clock; }
-    bool needs_redraw() const;  // animated this frame: rain, viral, cooking, walking
+    bool needs_redraw() const;  // the whole picture moves this frame: rain, viral, walking
+    bool steaming() const;      // a wok is cooking: its steam moves (and the fast stove's flames)
     int revision() const { return _revision; }  // changes whenever the picture must be drawn again
 
 private:
     static double _dist(QPointF a, QPointF b);
+    static bool _looks_different(const StallState& a, const StallState& b);
     void _redraw() { ++_revision; }
 
     const Data& _data;
     const GameState& _game;
     Audio* _audio;
     StallState _state;
+    StallState _drawn;  // the state at the last revision: what the picture shows
     QPointF _seller;
     std::deque<QPointF> _path;
     bool _carrying = false;

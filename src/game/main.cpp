@@ -20,11 +20,14 @@ Main::Main(Services& services, QObject* parent)
       station(services.data, services.economy, &services.audio),
       panel(std::make_unique<StationPanel>(station)),
       quests(services),
+      celebration(services),
       ranking(services.data),
       leaderboard(ranking) {
     install_stall(std::make_unique<IsoStall>(svc.data, svc.state, &svc.audio));
     station.dish_ready.subscribe([this](const Dish& d) { _on_dish_ready(d); });
     station.dish_discarded.subscribe([this] { _on_dish_discarded(); });
+    // a ready dish gone from its wok no longer fits anyone (a dish only ever leaves by emptying)
+    station.wok_emptied.subscribe([this] { _refresh_fits(); });
     _h_save_failed = svc.saves.save_failed.subscribe([this](SaveManager::SaveError why) { _on_save_failed(why); });
     _h_saved = svc.saves.saved.subscribe([this] { _save_errors_told.clear(); });
 }
@@ -160,6 +163,7 @@ void Main::_start_day() {
     time_left = svc.data.cfg(defaults::DAY_LENGTH);
     spawn_timer = 1.0;
     stats = DayStats{};
+    celebration.clear();  // the money label starts from what the player holds after the morning's shopping
 
     station.cook_time = svc.data.cfg(defaults::COOK_TIME);
     station.cook_mult = env.cook_mult;
@@ -177,6 +181,11 @@ void Main::_start_day() {
     _hide_pasar();
     set_feedback(viral_today ? i18n::tr("LAGI VIRAL! Pelanggan membludak, popularitas x2 hari ini!")
                              : i18n::tr("Seblak buka! Seret toping ke wajan, tambah cabai, lalu Masak. Jangan lupa diaduk!"));
+    if (_guide_due()) {
+        guide.begin();
+        set_feedback(_guide_line());
+        emit guide_changed();
+    }
     emit phase_changed();
     emit overlays_changed();
     svc.events.day_started.announce(s.day);
@@ -190,6 +199,7 @@ void Main::_process(double delta) {
     if (paused) return;
     _free_gone_cards();
     if (!(delta > 0)) delta = 0;
+    celebration.update(delta);
     _service_frame(delta);
     _on_frame(delta);
 }
@@ -232,7 +242,10 @@ void Main::_service_frame(double delta) {
     for (auto& w : station.wajans) w->update(delta);
     station.update(delta);
     stall->update(delta);
-    _refresh_fits();  // a ready dish can change without an event of its own (a wok cleared)
+    // The classic screen's dishes announce when they leave a wok (wok_emptied); the street's
+    // cards still look at the fit every frame before their labels are laid out.
+    _refresh_fits();
+    if (guide.active()) _update_guide();
     if (_auto_serve_due) {
         _auto_serve_due = false;
         _auto_serve();
@@ -250,15 +263,15 @@ void Main::_spawn_customer(const Json& forced_type) {
     auto c = std::make_shared<Customer>();
     c->type = text(ctype, "id");
     c->name = svc.data.txt_of(ctype, "name", c->type);
-    c->tip_mult = num(ctype, "tip_mult", 1.0);
-    c->online = flag(ctype, "online", false);
-    c->changes_order = flag(ctype, "changes_order", false);
-    c->fame_bonus = whole_int(ctype, "fame_bonus", 0);
-    c->fame_penalty = whole_int(ctype, "fame_penalty", 0);
+    c->tip_mult = defaults::read(ctype, defaults::TYPE_TIP_MULT);
+    c->online = defaults::read(ctype, defaults::TYPE_ONLINE);
+    c->changes_order = defaults::read(ctype, defaults::TYPE_CHANGES_ORDER);
+    c->fame_bonus = defaults::read_int(ctype, defaults::TYPE_FAME_BONUS);
+    c->fame_penalty = defaults::read_int(ctype, defaults::TYPE_FAME_PENALTY);
     c->max_spice = defaults::read_int(tier, defaults::MAX_SPICE);
     c->compact = _compact_cards(defaults::read_int(tier, defaults::CUSTOMER_SLOTS));
     c->order = _gen.make_order(s.tier, ctype, env);
-    c->patience = num(ctype, "patience", 40) * env.patience_mult * (relaxed_today ? RELAXED_PATIENCE : 1.0);
+    c->patience = defaults::read(ctype, defaults::TYPE_PATIENCE) * env.patience_mult * (relaxed_today ? RELAXED_PATIENCE : 1.0);
     c->price = svc.data.order_price(c->order->toppings, c->order->drink);
     _decorate_customer(*c);
 
@@ -269,8 +282,13 @@ void Main::_spawn_customer(const Json& forced_type) {
     card->order_changed.subscribe([this](CustomerCard& k) { _on_order_changed(k); });
     card->set_can_serve(station.has_dish() && _cards_serve_button());
     card->set_fits_ready_dish(bool(station.ready_match(*c->order)));
+    if (guide.step() == FirstBowlGuide::Step::Wait && guide.card_key() < 0) {
+        guide.follow(card->key());
+        card->patience_held = true;  // a first bowl takes as long as it takes
+    }
     cards.push_back(std::move(card));
     emit cards_changed();
+    if (guide.active()) _update_guide();
     svc.audio.play("arrive");
     if (c->type == "vlogger") set_feedback(i18n::tr("Food Vlogger datang! Sajikan bintang 3 biar viral."));
 }
@@ -285,6 +303,9 @@ void Main::_refresh_fits() {
 }
 
 void Main::_remove_card(CustomerCard& card) {
+    // The guided customer leaving unserved (the day's end, the stall closing) ends the guide for
+    // today; it comes back on the next day.
+    if (guide.active() && card.key() == guide.card_key()) _end_guide(false);
     card.mark_gone();
     auto it = std::find_if(cards.begin(), cards.end(), [&](const auto& p) { return p.get() == &card; });
     if (it != cards.end()) {
@@ -344,6 +365,7 @@ void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
         paid = cust->price;
         tip = Scoring::tip(paid, result.stars, cust->tip_mult * env.tip_mult);
         stats.served_correct += 1;
+        stats.stars += result.stars;
         stats.sat_sum += result.stars / 3.0;
         text = svc.data.line("serve_" + std::to_string(result.stars)) + "  " +
                tr_fmt("%d/3 bintang. +%s (tip %s)", result.stars, Util::rp(paid + tip), Util::rp(tip));
@@ -386,8 +408,15 @@ void Main::_on_serve_requested(CustomerCard& card, bool by_staff) {
     result.paid = paid;
     result.tip = tip;
 
+    const bool guided = guide.active() && card.key() == guide.card_key();
+    for (size_t i = 0; i < cards.size(); ++i)
+        if (cards[i].get() == &card) celebration.set_serve_slot(int(i));  // where the coins rise from
     _remove_card(card);
     _set_cards_can_serve(station.has_dish());
+    if (guided) {
+        _end_guide(true);
+        set_feedback(text + "  " + i18n::tr("Mangkuk pertamamu tersaji. Sekarang kompornya milikmu!"));
+    }
     svc.events.order_served.announce(result);
     _update_hud();
 }
@@ -414,6 +443,7 @@ void Main::_on_customer_timeout(CustomerCard& card) {
 
 void Main::_end_day() {
     GameState& s = svc.state;
+    if (guide.active()) _end_guide(false);
     phase = Phase::SUMMARY;
     time_left = 0;
     while (!cards.empty()) _remove_card(*cards.front());  // neither served nor walk-outs
@@ -439,6 +469,7 @@ void Main::_end_day() {
     const int title_before = ranking.title_index(s.level);
     const int new_level = svc.quests.try_level_up();
     _title_up = ranking.title_index(s.level) > title_before;
+    celebration.clear();  // the summary has its own moments
     leaderboard.submit(s.fame);
     s.history.push_back(DayRecord{day_done, stats.earned, stats.tips, stats.served_correct, stats.wrong, stats.walkouts,
                                   stats.satisfaction, s.fame, s.level, s.tier, relaxed_today});
@@ -569,4 +600,64 @@ void Main::_update_iso() {
     st.rain = std::find(e.ids.begin(), e.ids.end(), "hujan_deras") != e.ids.end();
     st.blackout = std::find(e.ids.begin(), e.ids.end(), "mati_lampu") != e.ids.end();
     stall->set_state(st);
+}
+
+// ---- the guided first bowl
+
+bool Main::_guide_due() const {
+    if (!offer_guide) return false;
+    const Json& set = svc.state.settings;
+    if (jsonu::has(set, "guide_done") && set["guide_done"].is_boolean()) return !set["guide_done"].get<bool>();
+    return svc.state.day <= 1;  // an older save: a game past its first day knows how to cook
+}
+
+std::string Main::_guide_line() const {
+    using S = FirstBowlGuide::Step;
+    switch (guide.step()) {
+    case S::Off: return "";
+    case S::Wait:
+        return i18n::tr("Pelanggan pertamamu segera datang. Ikuti lingkaran kuning: kita masak mangkuk pertama bersama!");
+    case S::Topping:
+        return guide.take_back()
+                   ? i18n::tr_fmt("%s tidak dipesan. Ketuk sekali lagi untuk mengeluarkannya.", station.name_of(guide.target()))
+                   : i18n::tr_fmt("Ketuk %s: pelanggan memesannya.", station.name_of(guide.target()));
+    case S::Chili: {
+        if (guide.take_back()) return i18n::tr("Cabainya kebanyakan. Tekan -1 untuk mengurangi.");
+        const CustomerCard* c = nullptr;
+        for (const auto& k : cards)
+            if (k->key() == guide.card_key()) c = k.get();
+        return i18n::tr_fmt("Ketuk Cabai sekali untuk tiap level pedas: pesanannya pedas %d.",
+                            c ? c->customer()->order->spice : 0);
+    }
+    case S::Cook: return i18n::tr("Mangkuknya sudah sesuai pesanan. Tekan Masak!");
+    case S::Stir: return i18n::tr("Putar jarimu di atas wajan untuk mengaduk sampai bar masuk zona hijau.");
+    case S::Lift: return i18n::tr("Zona hijau! Tekan Angkat! sekarang.");
+    case S::Serve: return i18n::tr("Seblaknya siap. Tekan Sajikan di kartu pelanggan.");
+    }
+    return "";
+}
+
+void Main::_update_guide() {
+    const Order* order = nullptr;
+    for (const auto& c : cards)
+        if (c->key() == guide.card_key() && !c->gone()) order = c->customer()->order.get();
+    if (guide.update(order, station)) {
+        set_feedback(_guide_line());
+        emit guide_changed();
+    }
+}
+
+void Main::_end_guide(bool done) {
+    for (auto& c : cards)
+        if (c->key() == guide.card_key()) c->patience_held = false;
+    guide.finish();
+    // Stored with the settings, written by the day's closing save like everything of the day.
+    if (done) svc.state.settings["guide_done"] = true;
+    emit guide_changed();
+}
+
+void Main::skip_guide() {
+    if (!guide.active()) return;
+    _end_guide(true);
+    set_feedback(i18n::tr("Panduan dilewati. Selamat berjualan!"));
 }

@@ -17,12 +17,15 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/celebration.h"
 #include "game/cooking_station.h"
 #include "game/station_panel.h"
 #include "game/customer_card.h"
+#include "game/first_bowl_guide.h"
 #include "game/menu.h"
 #include "game/online_leaderboard.h"
 #include "game/order_gen.h"
@@ -104,7 +107,14 @@ public:
     virtual void _finish_prep();
     virtual void _show_prep();
     virtual void _show_summary(const Summary& s);
-    virtual void _show_tutorial(int page);
+    // One page of "Cara Bermain": its title and body (Indonesian sources).
+    struct TutorialPage {
+        const char* title;
+        const char* body;
+    };
+    // The pages this screen teaches; the world screen has its own.
+    virtual std::span<const TutorialPage> _tutorial_pages() const;
+    void _show_tutorial(int page);  // one page of those, with the buttons to move between them
     virtual bool _can_spawn() { return true; }
     virtual bool _compact_cards(int slot_count) { return slot_count >= 5; }
     virtual void _decorate_customer(Customer&) {}
@@ -137,6 +147,9 @@ public:
     void _paint_button(Entry& button, const std::string& colour);
     Entry& _add_slider(Entry& parent, const std::string& label, const std::string& key);
     Entry& _add_switch(Entry& parent, const std::string& label, bool on, std::function<void(bool)> toggle);
+    // A shop card: the icon, the name in its state's colour (its first label), then what the
+    // caller adds — the effect line, the price pill and the buy button.
+    Entry& _add_card(Entry& parent, const std::string& icon_id, const std::string& name, const char* colour);
     // The overlay the builders add actions to (a subclass builds its own overlays with them).
     Overlay* _building_overlay() const { return _building; }
     void _set_building(Overlay* o) { _building = o; }
@@ -177,6 +190,16 @@ public:
     virtual std::string _bag_hint();  // hook: the line on the way to the market during service
     Entry& _bag_card(Entry& grid, const std::string& id, const std::string& label, int count, bool low);
     void _close_bag();
+
+    // ---- the guided first bowl
+    // Whether the coming day guides its first bowl: offered by the window (the simulator and the
+    // headless tests play without it), not yet done or skipped. A save from before the guide
+    // existed counts it as done once the game is past its first day.
+    bool _guide_due() const;
+    void _update_guide();              // after every frame of a guided day: the next step and its line
+    void _end_guide(bool done);        // done: the guided customer was served (or the guide skipped)
+    void skip_guide();                 // the player's "Lewati panduan"
+    std::string _guide_line() const;
 
     // ---- pause: nothing of the day moves while paused
     void set_paused(bool on) { paused = on; }
@@ -225,9 +248,12 @@ public:
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;
 
     CookingStation station;
+    FirstBowlGuide guide;
+    bool offer_guide = false;  // the window sets it: a new player's first day guides the first bowl
     std::unique_ptr<StationPanel> panel;  // the station's classic layout; the world installs its drawer
     std::unique_ptr<StallPicture> stall;  // the classic isometric stall; the world installs its own
     QuestList quests;                     // the quest panel's model, refreshed with the hub and summary
+    Celebration celebration;              // a serve's coins and stars, the money count, quest toasts
     Ranking ranking;
     OnlineLeaderboard leaderboard;
     std::vector<std::unique_ptr<CustomerCard>> cards;  // waiting customers, left to right
@@ -242,6 +268,7 @@ signals:
     void language_changed();
     void accessibility_changed();  // colour-safe cues, text size or reduced motion changed
     void cards_changed();
+    void guide_changed();  // the guided first bowl's step, its target or its end
     void phase_changed();
     void stall_changed();  // another stall picture was installed
     // The player chose the other screen in the settings ("classic" or "world"); the window
@@ -260,7 +287,8 @@ private:
         int64_t money = 0;
         int fame = 0, tier = 0;
         bool service = false;
-        std::string clock, lang;
+        long long clock = -1;  // the whole seconds shown, -1 outside service
+        std::string lang;
         bool operator==(const HudKey&) const = default;
     };
     HudKey _hud_key;               // what the HUD texts were last made from

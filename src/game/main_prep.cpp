@@ -13,13 +13,8 @@ using namespace jsonu;
 
 namespace {
 
-struct TutorialPage {
-    const char* title;
-    const char* body;
-};
-
 // The six pages of the classic screen: title, then body (Indonesian sources).
-constexpr TutorialPage TUTORIAL[6] = {
+constexpr Main::TutorialPage TUTORIAL[6] = {
     {I18N_NOOP("1/6  Pesanan"),
      I18N_NOOP("Pelanggan datang membawa pesanan: toping dan level pedas, nanti juga gaya masak dan minuman. Bar hijau di "
      "kartunya adalah kesabarannya. Sajikan sebelum bar itu habis, atau dia pergi.")},
@@ -155,18 +150,26 @@ void Main::_choose_gender(const std::string& g) {
 
 // ---- the tutorial
 
+std::span<const Main::TutorialPage> Main::_tutorial_pages() const { return TUTORIAL; }
+
 void Main::_show_tutorial(int page) {
-    page = std::clamp(page, 0, 5);
+    const std::span<const TutorialPage> pages = _tutorial_pages();
+    if (pages.empty()) {  // nothing to teach: straight on to the hub
+        _finish_tutorial();
+        return;
+    }
+    const int last = int(pages.size()) - 1;
+    page = std::clamp(page, 0, last);
     _tutorial_page = page;
     Entry& body = _open_prep();
     _add_label(body, i18n::tr("Cara Bermain"), 40, colors::ACCENT);
-    _add_label(body, i18n::tr(TUTORIAL[page].title), 32, colors::ACCENT);
-    _add_label(body, i18n::tr(TUTORIAL[page].body), 30);
+    _add_label(body, i18n::tr(pages[size_t(page)].title), 32, colors::ACCENT);
+    _add_label(body, i18n::tr(pages[size_t(page)].body), 30);
     Entry& row = _add_row(body);
     if (page > 0) _row_button(row, i18n::tr("Sebelumnya"), [this, page] { _show_tutorial(page - 1); });
-    if (page < 5) {
+    if (page < last) {
         _row_button(row, i18n::tr("Berikutnya"), [this, page] { _show_tutorial(page + 1); });
-        _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });
+        _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });  // every page, the first too
     } else {
         _row_button(row, i18n::tr("Ayo Jualan!"), [this] { _finish_tutorial(); });
     }

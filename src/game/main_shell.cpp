@@ -30,13 +30,14 @@ void Main::_update_hud() {
     const GameState& s = svc.state;
     // Called every frame of service: the texts are made again only when something shown changed
     // (the countdown shows whole seconds).
-    const HudKey key{s.day, s.level, s.qp, s.money, s.fame, s.tier, phase == Phase::SERVICE,
-                     phase == Phase::SERVICE ? Util::clock(time_left) : std::string(), i18n::language()};
+    const int64_t money = celebration.money_shown();  // counting up after a serve
+    const HudKey key{s.day, s.level, s.qp, money, s.fame, s.tier, phase == Phase::SERVICE,
+                     phase == Phase::SERVICE ? Util::clock_seconds(time_left) : -1, i18n::language()};
     if (key == _hud_key && !hud_day.empty()) return;
     _hud_key = key;
     hud_day = i18n::tr_fmt("Hari %d", s.day);
     hud_level = i18n::tr_fmt("Level %d (QP %d/%d)", s.level, s.qp, svc.quests.required_qp());
-    hud_money = Util::rp(s.money);
+    hud_money = Util::rp(money);
     hud_fame = i18n::tr_fmt("Popularitas %d", s.fame) + i18n::tr_fmt("  #%d", ranking.rank(s.day, s.fame));
     if (phase == Phase::SERVICE) {
         hud_time = i18n::tr_fmt("Waktu %s", Util::clock(time_left));
@@ -194,6 +195,14 @@ Entry& Main::_add_switch(Entry& parent, const std::string& label, bool on, std::
     a.toggle = std::move(toggle);
     e.action = _action(std::move(a));
     return e;
+}
+
+Entry& Main::_add_card(Entry& parent, const std::string& icon_id, const std::string& name, const char* colour) {
+    Entry& card = parent.add(Entry::Kind::Card);
+    card.icon = icon_id;
+    card.text = name;  // what a screen reader and the tests find the card by
+    _add_label(card, name, 30, colour);
+    return card;
 }
 
 // ---- pause, sound, back

@@ -15,9 +15,8 @@ using namespace jsonu;
 
 namespace {
 
-constexpr int UPGRADE_ROW = 94;  // pixels per row of the upgrade list
-constexpr int STOCK_ROW = 92;    // a topping row: its button and the list's spacing
-constexpr int LIST_MAX = 620;    // the most a scrolling list takes
+constexpr int LIST_MAX = 620;  // the most a list of cards takes before it scrolls
+constexpr int CARD_STEP = 124;  // a card and the list's spacing, for the lists that open scrolled
 
 // A catalog price the shop can charge: a number and not negative (what Economy accepts).
 bool usable_price(const Json& rec, const char* key) { return has(rec, key) && is_num(rec[key]) && whole(rec, key, -1) >= 0; }
@@ -27,6 +26,21 @@ bool usable_price(const Json& rec, const char* key) { return has(rec, key) && is
 std::string tier_label(const Data& data, int64_t tier_no) {
     const std::string name = data.txt_of(data.tier_info(clamp_int(tier_no)), "name");
     return name.empty() ? std::to_string(tier_no) : name;
+}
+
+// The column of cards a shop menu lists its goods in: it scrolls once it is taller than LIST_MAX,
+// so "Kembali" stays in reach.
+Entry& card_list(Entry& body) {
+    Entry& list = body.add(Entry::Kind::Column);
+    list.step = CARD_STEP;
+    list.min_height = LIST_MAX;
+    return list;
+}
+
+// A catalog entry's own icon when it names one, else the menu's.
+std::string icon_of(const Json& rec, const char* fallback) {
+    const std::string own = text(rec, "icon");
+    return own.empty() ? fallback : own;
 }
 
 }  // namespace
@@ -46,33 +60,21 @@ void Main::_show_stock() {
                             fee),
                26, "#90caf9");
     const int64_t warn = svc.data.cfg_whole(defaults::LOW_STOCK_WARNING);
-    // The top tier sells fourteen toppings, more than the panel holds: the rows scroll, so
-    // "Kembali" stays in reach.
-    Entry& list = body.add(Entry::Kind::Column);
-    list.step = STOCK_ROW;
-    int count = 0;
+    // The top tier sells fourteen toppings, more than the panel holds: the cards scroll.
+    Entry& list = card_list(body);
     for (const Json* t : svc.data.toppings_for_tier(s.tier)) {
         const std::string id = text(*t, "id");
         if (id.empty()) continue;  // nothing a pack could be bought for
-        ++count;
         std::string name = svc.data.txt_of(*t, "name");
         if (name.empty()) name = id;
         const int have = s.stock(id);
         const int64_t price = svc.economy.phone_cost(id);
-        Entry& row = _add_row(list);
-        // The picture sits in its own 80-wide box so the row keeps its room.
-        Entry& frame = row.add(Entry::Kind::Column);
-        frame.min_width = 80;
-        Entry& icon = frame.add(Entry::Kind::Image);
-        icon.icon = id;
-        icon.min_width = 80;
-        icon.min_height = 80;
-        _add_label(row, i18n::tr_fmt("%s: %d porsi", name, have), 30, have < warn ? colors::BAD : colors::TEXT);
-        _row_button(row, i18n::tr_fmt("+%d  (%s)", svc.economy.pack_size(), Util::rp(price)),
-                    [this, id] { _on_buy_stock(id); })
-            .enabled = s.money >= price;
+        Entry& card = _add_card(list, id, i18n::tr_fmt("%s: %d porsi", name, have), have < warn ? colors::BAD : colors::TEXT);
+        card.price = Util::rp(price);
+        Entry& buy = _add_button(card, i18n::tr_fmt("+%d porsi", svc.economy.pack_size()), [this, id] { _on_buy_stock(id); });
+        buy.enabled = s.money >= price;
+        buy.description = name + ", " + card.price;
     }
-    list.min_height = std::min(STOCK_ROW * count, LIST_MAX);
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();
 }
@@ -90,29 +92,29 @@ void Main::_show_upgrades() {
     _add_label(body, i18n::tr("Upgrade Seblak"), 40, colors::ACCENT);
     _add_label(body, i18n::tr_fmt("Uang: %s. Upgrade berlaku permanen.", Util::rp(s.money)));
 
-    // A scrolling list, 94 high per upgrade and never taller than 620.
-    Entry& list = body.add(Entry::Kind::Column);
-    list.step = UPGRADE_ROW;
-    int count = 0;
+    Entry& list = card_list(body);
     for (const Json& u : svc.data.upgrades) {
         if (!u.is_object()) continue;
-        ++count;
         const std::string id = text(u, "id");
         const std::string state = svc.economy.upgrade_state(u);
         const char* colour = state == "owned" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
-        Entry& row = _add_row(list);
-        _add_label(row, i18n::tr_fmt("%s - %s", svc.data.txt_of(u, "name"), svc.data.txt_of(u, "desc")), 26, colour);
+        const int64_t price = std::max<int64_t>(0, whole(u, "price", 0));
+        std::string name = svc.data.txt_of(u, "name");
+        if (name.empty()) name = id;
+        Entry& card = _add_card(list, icon_of(u, "ui_upgrade"), name, colour);
+        card.status = state == "owned" ? "owned" : state == "locked" ? "locked" : "";
+        _add_label(card, svc.data.txt_of(u, "desc"), 24, "#d7ccc8");
+        if (usable_price(u, "price")) card.price = Util::rp(price);
         if (state == "owned") {
-            _row_button(row, i18n::tr("Sudah punya")).enabled = false;
+            _add_button(card, i18n::tr("Sudah punya")).enabled = false;
         } else if (state == "locked") {
-            _row_button(row, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(u, "min_tier", 1)))).enabled = false;
+            _add_button(card, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(u, "min_tier", 1)))).enabled = false;
         } else {
-            const int64_t price = std::max<int64_t>(0, whole(u, "price", 0));
-            _row_button(row, i18n::tr_fmt("Beli %s", Util::rp(price)), [this, id] { _on_buy_upgrade(id); }).enabled =
-                usable_price(u, "price") && s.money >= price;
+            Entry& buy = _add_button(card, i18n::tr("Beli"), [this, id] { _on_buy_upgrade(id); });
+            buy.enabled = usable_price(u, "price") && s.money >= price;
+            buy.description = name + ", " + Util::rp(price);
         }
     }
-    list.min_height = std::min(UPGRADE_ROW * count, LIST_MAX);
 
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();
@@ -139,17 +141,22 @@ void Main::_show_move() {
     const int64_t price = std::max<int64_t>(0, whole(next, "unlock_money", 0));
     _add_label(body, i18n::tr_fmt("Pindah ke %s, %s", svc.data.txt_of(next, "name"), text(next, "location")), 40,
                colors::ACCENT);
-    _add_label(body, svc.data.txt_of(next, "features"));
-    _add_label(body, i18n::tr("Syarat:"), 30, colors::ACCENT);
+    // The next place as one card: what it offers, the three conditions, its price and the button.
+    Entry& card = _add_card(body, icon_of(next, "ui_move"), svc.data.txt_of(next, "name"), colors::TEXT);
+    card.status = mc.ok ? "" : "locked";
+    card.price = Util::rp(price);
+    _add_label(card, svc.data.txt_of(next, "features"), 24, "#d7ccc8");
+    _add_label(card, i18n::tr("Syarat:"), 26, colors::ACCENT);
     auto met = [](bool ok) { return ok ? colors::GOOD : colors::BAD; };
-    _add_label(body, i18n::tr_fmt("Level %d  (sekarang %d)", whole(next, "unlock_level", 0), s.level), 28,
+    _add_label(card, i18n::tr_fmt("Level %d  (sekarang %d)", whole(next, "unlock_level", 0), s.level), 26,
                met(mc.level_ok));
-    _add_label(body, i18n::tr_fmt("Uang %s  (sekarang %s)", Util::rp(whole(next, "unlock_money", 0)), Util::rp(s.money)),
-               28, met(mc.money_ok));
-    _add_label(body, i18n::tr_fmt("Popularitas %d  (sekarang %d)", whole(next, "unlock_fame", 0), s.fame), 28,
+    _add_label(card, i18n::tr_fmt("Uang %s  (sekarang %s)", Util::rp(whole(next, "unlock_money", 0)), Util::rp(s.money)),
+               26, met(mc.money_ok));
+    _add_label(card, i18n::tr_fmt("Popularitas %d  (sekarang %d)", whole(next, "unlock_fame", 0), s.fame), 26,
                met(mc.fame_ok));
-    _add_button(body, i18n::tr_fmt("Pindah sekarang! (bayar %s)", Util::rp(price)), [this] { _on_move(); }).enabled =
-        mc.ok;
+    Entry& go = _add_button(card, i18n::tr("Pindah sekarang!"), [this] { _on_move(); });
+    go.enabled = mc.ok;
+    go.description = card.price;
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();
 }
@@ -172,24 +179,28 @@ void Main::_show_staff() {
     _add_label(body, i18n::tr("Karyawan"), 40, colors::ACCENT);
     _add_label(body, i18n::tr_fmt("Uang: %s. Gaji dibayar tiap tutup seblak; kalau uang tidak cukup, karyawan berhenti.",
                                   Util::rp(s.money)));
+    Entry& list = card_list(body);
     for (const Json& m : svc.data.staff) {
         if (!m.is_object()) continue;
         const std::string id = text(m, "id");
         const std::string state = svc.economy.staff_state(m);
         const int64_t wage = std::max<int64_t>(0, whole(m, "wage", 0));
         const char* colour = state == "hired" ? colors::GOOD : state == "locked" ? colors::LOCKED : colors::TEXT;
-        Entry& row = _add_row(body);
-        _add_label(row,
-                   i18n::tr_fmt("%s (%s/hari) - %s", svc.data.txt_of(m, "name"), Util::rp(wage), svc.data.txt_of(m, "desc")),
-                   26, colour);
+        std::string name = svc.data.txt_of(m, "name");
+        if (name.empty()) name = id;
+        Entry& card = _add_card(list, icon_of(m, "ui_staff"), name, colour);
+        card.status = state == "hired" ? "owned" : state == "locked" ? "locked" : "";
+        _add_label(card, svc.data.txt_of(m, "desc"), 24, "#d7ccc8");
+        if (usable_price(m, "wage")) card.price = i18n::tr_fmt("%s/hari", Util::rp(wage));
         if (state == "hired") {
-            _row_button(row, i18n::tr("Berhentikan"), [this, id] { _on_fire(id); });
+            _add_button(card, i18n::tr("Berhentikan"), [this, id] { _on_fire(id); });
         } else if (state == "locked") {
-            _row_button(row, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(m, "min_tier", 1)))).enabled = false;
+            _add_button(card, i18n::tr_fmt("Butuh %s", tier_label(svc.data, whole(m, "min_tier", 1)))).enabled = false;
         } else {
             // Hiring takes no money now, but the first day's wage must be in hand.
-            _row_button(row, i18n::tr("Rekrut"), [this, id] { _on_hire(id); }).enabled =
-                usable_price(m, "wage") && s.money >= wage;
+            Entry& hire = _add_button(card, i18n::tr("Rekrut"), [this, id] { _on_hire(id); });
+            hire.enabled = usable_price(m, "wage") && s.money >= wage;
+            hire.description = name + ", " + card.price;
         }
     }
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
@@ -220,20 +231,26 @@ void Main::_show_branches() {
     Entry& body = _open_prep();
     _add_label(body, i18n::tr("Cabang Seblak"), 40, colors::ACCENT);
     _add_label(body, i18n::tr_fmt("Uang: %s. Tiap cabang memberi penghasilan setiap tutup seblak.", Util::rp(s.money)));
+    Entry& list = card_list(body);
     for (const Json& b : svc.data.branches) {
         if (!b.is_object()) continue;
         const std::string id = text(b, "id");
         const bool owned = svc.economy.owns_branch(id);
         const int64_t income = std::max<int64_t>(0, whole(b, "income", 0));
         const int64_t price = std::max<int64_t>(0, whole(b, "price", 0));
-        Entry& row = _add_row(body);
-        _add_label(row, i18n::tr_fmt("%s - %s / hari", svc.data.txt_of(b, "name"), Util::rp(income)), 28,
-                   owned ? colors::GOOD : colors::TEXT);
-        if (owned)
-            _row_button(row, i18n::tr("Sudah buka")).enabled = false;
-        else
-            _row_button(row, i18n::tr_fmt("Buka (%s)", Util::rp(price)), [this, id] { _on_buy_branch(id); }).enabled =
-                usable_price(b, "price") && s.money >= price;
+        std::string name = svc.data.txt_of(b, "name");
+        if (name.empty()) name = id;
+        Entry& card = _add_card(list, icon_of(b, "ui_branch"), name, owned ? colors::GOOD : colors::TEXT);
+        card.status = owned ? "owned" : "";
+        _add_label(card, i18n::tr_fmt("Penghasilan %s / hari", Util::rp(income)), 24, "#d7ccc8");
+        if (usable_price(b, "price")) card.price = Util::rp(price);
+        if (owned) {
+            _add_button(card, i18n::tr("Sudah buka")).enabled = false;
+        } else {
+            Entry& buy = _add_button(card, i18n::tr("Buka"), [this, id] { _on_buy_branch(id); });
+            buy.enabled = usable_price(b, "price") && s.money >= price;
+            buy.description = name + ", " + Util::rp(price);
+        }
     }
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
     _finish_prep();

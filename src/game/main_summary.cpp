@@ -30,6 +30,13 @@ void Main::_show_summary(const Summary& sum) {
     _add_label(body, i18n::tr_fmt("Pelanggan dilayani: %d   (salah: %d, kabur: %d)", st.served_correct, st.wrong, st.walkouts));
     _add_label(body, i18n::tr_fmt("Pendapatan: %s   (termasuk tip %s)", Util::rp(st.earned), Util::rp(st.tips)));
     _add_label(body, i18n::tr_fmt("Kepuasan: %d%%   Popularitas: %+d", st.satisfaction, st.fame_applied));
+    if (st.served_total > 0) {  // the day's stars, each of them popping in
+        Entry& stars = _add_label(body, i18n::tr_fmt("Bintang hari ini: %d dari %d", st.stars, 3 * st.served_total), 30, "#ffe082");
+        stars.moment = "stars";
+        stars.icon = "ui_star";
+        stars.value = st.stars;
+        stars.maximum = 3 * st.served_total;
+    }
     const EndOfDayResult& eod = sum.result;
     if (eod.branch_income > 0)
         _add_label(body, i18n::tr_fmt("Penghasilan cabang: +%s", Util::rp(eod.branch_income)), 26, colors::GOOD);
@@ -47,8 +54,15 @@ void Main::_show_summary(const Summary& sum) {
         }
     }
     if (sum.new_level > 0) {
-        _add_label(body, i18n::tr_fmt("NAIK LEVEL! Sekarang Level %d. Quest baru sudah siap.", sum.new_level), 36, "#fff176");
-        if (sum.title_up) _add_label(body, i18n::tr_fmt("Gelar baru: %s!", ranking.title(s.level)), 36, "#ffd54f");
+        // a level and a new title each get a banner of their own
+        Entry& level = _add_label(body, i18n::tr_fmt("NAIK LEVEL! Sekarang Level %d. Quest baru sudah siap.", sum.new_level), 36, "#fff176");
+        level.moment = "level";
+        level.icon = "ui_level";
+        if (sum.title_up) {
+            Entry& title = _add_label(body, i18n::tr_fmt("Gelar baru: %s!", ranking.title(s.level)), 36, "#ffd54f");
+            title.moment = "title";
+            title.icon = "ui_rank";
+        }
     }
     _rank_news(body);
     const MoveCheck mc = svc.economy.move_check();

@@ -15,7 +15,7 @@
 #include "game/palette.h"  // the screen's named colours
 
 struct Entry {
-    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image, Chart };
+    enum class Kind { Column, Row, Grid, Label, Button, Tile, Slider, Switch, Image, Chart, Card };
 
     Kind kind = Kind::Column;
     std::string text;
@@ -30,12 +30,17 @@ struct Entry {
     std::string face;                     // a painted button's (or a panel's) colour, "" for the default
     std::string border;                   // a panel's border colour, "" for none (3 pixels)
     std::string badge;                    // a tile's short mark in its top corner, "" for none
+    // shop cards: the icon, then the labels (name first, then its effect), the price pill and the
+    // buttons in one column at the right edge
+    std::string price;                    // the price pill, "" for none
+    std::string status;                   // "owned", "locked" or "" (on sale)
     int min_width = 0, min_height = 0;    // pixels
     int columns = 0;                      // grids: tiles per row
     bool fill = false;                    // a grid whose tiles share the height its panel has left
     double value = 0, minimum = 0, maximum = 1, step = 0.05;  // sliders
     bool on = false;                      // switches
     std::string description;              // what a screen reader says beyond the text, "" for nothing
+    std::string moment;                   // a label celebrated as it appears: "level", "title" or "stars"
     // charts: one line over the days, the text is its title and the colour its line's
     std::vector<int> days;                // the x of each point
     std::vector<double> points;           // the y of each point

@@ -24,10 +24,10 @@ const Json& OrderGen::pick_customer(int tier, const DayEnv& env) {
     }
 
     double total = 0.0;
-    for (const Json* t : types) total += num(*t, "weight", 1.0);
+    for (const Json* t : types) total += defaults::read(*t, defaults::TYPE_WEIGHT);
     double roll = _rng->randf() * total;
     for (const Json* t : types) {
-        roll -= num(*t, "weight", 1.0);
+        roll -= defaults::read(*t, defaults::TYPE_WEIGHT);
         if (roll <= 0.0) return *t;
     }
     return *types.back();  // only reached through rounding
@@ -76,7 +76,7 @@ OrderPtr OrderGen::make_order(int tier, const Json& ctype, const DayEnv& env) {
     const Data::Entries drinks = _data.drinks_for(tier);
     if (!drinks.empty()) {
         const bool wants =
-            flag(ctype, "always_drink", false) || _rng->randf() < defaults::read(_data.menu, defaults::DRINK_CHANCE);
+            defaults::read(ctype, defaults::TYPE_ALWAYS_DRINK) || _rng->randf() < defaults::read(_data.menu, defaults::DRINK_CHANCE);
         if (wants) order->drink = text(*drinks[size_t(_rng->randi_range(0, int64_t(drinks.size()) - 1))], "id");
     }
     return order;

@@ -79,6 +79,7 @@ Dish Wajan::dish() const {
 }
 
 void Wajan::clear() {
+    const bool held = state != EMPTY;
     state = EMPTY;
     doneness = 0.0;
     toppings.clear();
@@ -89,6 +90,7 @@ void Wajan::clear() {
     stir_angle = 0.0;
     _warned = false;
     changed.announce(*this);
+    if (held) emptied.announce(*this);
 }
 
 void Wajan::_toss() {

@@ -51,7 +51,7 @@ public:
     void stir_by(double turns);  // full circles of the finger, either direction
     void lift();                 // COOKING -> READY
     Dish dish() const;
-    void clear();                // empties the wok from any state, raises nothing
+    void clear();                // empties the wok from any state (changed; emptied if it held anything)
     void _toss();                // throws a READY dish away
     void set_selected(bool on);
 
@@ -66,6 +66,7 @@ public:
     Event<Wajan&> picked;         // the card was pressed outside its buttons
     Event<Wajan&> serve_pressed;  // the main button of a READY wok in serve_mode
     Event<Wajan&> changed;        // the card must be redrawn (state, warning, selection)
+    Event<Wajan&> emptied;        // a bowl or a dish left the wok: served, thrown away, or the day reset
 
     // what the card shows; names maps ids to display names (an unknown id shows as itself)
     std::string title(const std::map<std::string, std::string>& names) const;

@@ -13,7 +13,12 @@ using namespace jsonu;
 
 WorldMain::WorldMain(Services& services, QObject* parent, uint64_t world_seed)
     : Main(services, parent), book(services.state, services.data) {
-    _npc_rng.randomize();
+    // A seeded street picks the same regulars and names every run (the simulator's --seed); its
+    // own stream, apart from the street's, so the two never walk in step.
+    if (world_seed != 0)
+        _npc_rng.seed(world_seed * 0x9E3779B97F4A7C15ULL + 1);
+    else
+        _npc_rng.randomize();
     auto street = std::make_unique<StreetWorld>(svc.data, svc.state, svc.economy, world_seed);
     world = street.get();
     install_stall(std::move(street));
@@ -52,18 +57,25 @@ void WorldMain::_build_layout() {
 
 QRectF WorldMain::panel_rect() const {
     const double w = folded() ? MINI_W : PANEL_W;
-    return {CANVAS_W - w, 96, w - 8, CANVAS_H - 96 - 8};
+    return {_canvas_w - w, 96, w - 8, CANVAS_H - 96 - 8};
 }
 
 QRectF WorldMain::cards_rect() const {
     // The row ends 470 pixels from the right edge, or 20 pixels left of the open panel.
     const double right = _cooking_open ? (_folded ? MINI_W : PANEL_W) + 20 : 470;
-    return {20, 96, CANVAS_W - right - 20, 280};
+    return {20, 96, _canvas_w - right - 20, 280};
 }
 
 QRectF WorldMain::action_rect() const {
     const double shift = folded() ? MINI_W : 0;
-    return {CANVAS_W - 50 - 240 - shift, CANVAS_H - 50 - 240, 240, 240};
+    return {_canvas_w - 50 - 240 - shift, CANVAS_H - 50 - 240, 240, 240};
+}
+
+void WorldMain::set_canvas_width(double w) {
+    w = std::isfinite(w) ? std::clamp(w, CANVAS_W, CANVAS_MAX_W) : CANVAS_W;
+    if (w == _canvas_w) return;
+    _canvas_w = w;
+    emit layout_changed();
 }
 
 QString WorldMain::panel_title() const { return folded() ? QString() : i18n::qtr("Kompor"); }
@@ -124,6 +136,7 @@ void WorldMain::_update_view() {
     v.strip = service && !_cooking_open;
     v.message = !covering;
     v.quests = _quests_shown && !pasar_shown && !_cooking_open;
+    v.pasar = pasar_shown;
     if (v == _view) return;
     _view = v;
     emit view_changed();
@@ -203,6 +216,7 @@ void WorldMain::_on_action() {
         _show_bag();
     } else if (it.kind == "pasar") {
         _show_pasar();
+        _update_view();  // the market panel comes up
     } else if (it.kind == "customer") {
         if (station.has_dish()) {
             if (CustomerCard* card = _card_for(it.key)) _on_serve_requested(*card);

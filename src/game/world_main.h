@@ -15,7 +15,8 @@
 // plain input (a stick vector, keys held and pressed, button presses) and binds to the typed
 // properties below; everything a rule decides is tested headless through _process.
 //
-// Properties for the view (the canvas is 1920 × 1080; every rectangle is in its pixels):
+// Properties for the view (the canvas is 1080 high, 1920 to 2520 wide as the view sets it with
+// canvas_width; every rectangle is in its pixels):
 //   layout (layout_changed): top_bar_rect, panel_rect (open or folded width), cards_rect (its right
 //     edge follows the panel), quests_rect, pasar_rect, wok_strip_rect, message_rect, stick_rect,
 //     action_rect (moves left while the panel is folded)
@@ -59,15 +60,16 @@ class WorldMain : public Main {
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
     // layout
-    Q_PROPERTY(QRectF top_bar_rect READ top_bar_rect CONSTANT)
+    Q_PROPERTY(QRectF top_bar_rect READ top_bar_rect NOTIFY layout_changed)
     Q_PROPERTY(QRectF panel_rect READ panel_rect NOTIFY layout_changed)
     Q_PROPERTY(QRectF cards_rect READ cards_rect NOTIFY layout_changed)
-    Q_PROPERTY(QRectF quests_rect READ quests_rect CONSTANT)
-    Q_PROPERTY(QRectF pasar_rect READ pasar_rect CONSTANT)
-    Q_PROPERTY(QRectF wok_strip_rect READ wok_strip_rect CONSTANT)
-    Q_PROPERTY(QRectF message_rect READ message_rect CONSTANT)
-    Q_PROPERTY(QRectF stick_rect READ stick_rect CONSTANT)
+    Q_PROPERTY(QRectF quests_rect READ quests_rect NOTIFY layout_changed)
+    Q_PROPERTY(QRectF pasar_rect READ pasar_rect NOTIFY layout_changed)
+    Q_PROPERTY(QRectF wok_strip_rect READ wok_strip_rect NOTIFY layout_changed)
+    Q_PROPERTY(QRectF message_rect READ message_rect NOTIFY layout_changed)
+    Q_PROPERTY(QRectF stick_rect READ stick_rect NOTIFY layout_changed)
     Q_PROPERTY(QRectF action_rect READ action_rect NOTIFY layout_changed)
+    Q_PROPERTY(double canvas_width READ canvas_width WRITE set_canvas_width NOTIFY layout_changed)
     // visibility
     Q_PROPERTY(bool stick_visible READ stick_visible NOTIFY view_changed)
     Q_PROPERTY(bool action_visible READ action_visible NOTIFY view_changed)
@@ -104,7 +106,9 @@ class WorldMain : public Main {
     Q_PROPERTY(StationDrawer* drawer READ drawer CONSTANT)
 
 public:
-    static constexpr double CANVAS_W = 1920.0, CANVAS_H = 1080.0;
+    // The canvas is 1080 high and 1920 wide at 16:9; a wider phone widens it up to 21:9 and the
+    // parts at the right edge and in the middle move with it.
+    static constexpr double CANVAS_W = 1920.0, CANVAS_H = 1080.0, CANVAS_MAX_W = 2520.0;
     static constexpr double PANEL_W = 800.0;  // the open cooking panel
     static constexpr double MINI_W = 230.0;   // the folded panel
     static constexpr double FADE_SECONDS = 0.45;
@@ -130,13 +134,15 @@ public:
     std::vector<Overlay*> overlays() override;
 
     // ---- properties
-    QRectF top_bar_rect() const { return {0, 0, CANVAS_W, 80}; }
+    double canvas_width() const { return _canvas_w; }
+    void set_canvas_width(double w);
+    QRectF top_bar_rect() const { return {0, 0, _canvas_w, 80}; }
     QRectF panel_rect() const;
     QRectF cards_rect() const;
-    QRectF quests_rect() const { return {CANVAS_W - 450, 96, 434, CANVAS_H - 300 - 96}; }
-    QRectF pasar_rect() const { return {CANVAS_W - 660, 96, 644, CANVAS_H - 260 - 96}; }
-    QRectF wok_strip_rect() const { return {CANVAS_W / 2 - 330, CANVAS_H - 112, 660, 96}; }
-    QRectF message_rect() const { return {CANVAS_W / 2 - 620, CANVAS_H - 200, 1240, 78}; }
+    QRectF quests_rect() const { return {_canvas_w - 450, 96, 434, CANVAS_H - 300 - 96}; }
+    QRectF pasar_rect() const { return {_canvas_w - 660, 96, 644, CANVAS_H - 260 - 96}; }
+    QRectF wok_strip_rect() const { return {_canvas_w / 2 - 330, CANVAS_H - 112, 660, 96}; }
+    QRectF message_rect() const { return {_canvas_w / 2 - 620, CANVAS_H - 200, 1240, 78}; }
     QRectF stick_rect() const { return {40, CANVAS_H - 40 - 300, 300, 300}; }
     QRectF action_rect() const;
     bool stick_visible() const { return _view.stick; }
@@ -176,7 +182,7 @@ public:
     void _on_frame(double delta) override;
     void _start_day() override;
     void _end_day() override;
-    void _show_tutorial(int page) override;
+    std::span<const TutorialPage> _tutorial_pages() const override;
     void _on_left_stove() override;
     void _on_seller_arrived(const std::string& spot) override;
     bool _can_spawn() override { return !_stall_closed; }
@@ -255,6 +261,7 @@ public:
     StreetWorld::Interaction _interaction;
     bool _cooking_open = false;
     bool _folded = false;
+    double _canvas_w = CANVAS_W;  // the canvas width the view lays out, 1920..2520
     bool _stall_closed = false;
     bool _quests_shown = false;
     bool _day_closing = false;  // the day's end is sending the waiting customers home
@@ -288,7 +295,7 @@ signals:
 
 private:
     struct View {
-        bool service = false, stick = false, action = false, strip = false, message = true, quests = false;
+        bool service = false, stick = false, action = false, strip = false, message = true, quests = false, pasar = false;
         bool operator==(const View&) const = default;
     };
     void _update_view();

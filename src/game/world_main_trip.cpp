@@ -13,13 +13,8 @@ using namespace jsonu;
 
 namespace {
 
-struct TutorialPage {
-    const char* title;
-    const char* body;
-};
-
 // The six pages of the street screen: title, then body (Indonesian sources).
-constexpr TutorialPage WORLD_TUTORIAL[6] = {
+constexpr Main::TutorialPage WORLD_TUTORIAL[6] = {
     {I18N_NOOP("1/6  Jalan-jalan"),
      I18N_NOOP("Geser tongkat di kiri bawah untuk berjalan (di keyboard: WASD atau panah). Tombol bulat di kanan bawah "
                "melakukan apa yang ada di dekatmu: masak di kompor, menyajikan, ngobrol, atau belanja.")},
@@ -95,23 +90,7 @@ void WorldMain::_finish_prep() {
     }
 }
 
-void WorldMain::_show_tutorial(int page) {
-    page = std::clamp(page, 0, 5);
-    _tutorial_page = page;
-    Entry& body = _open_prep();
-    _add_label(body, i18n::tr("Cara Bermain"), 40, colors::ACCENT);
-    _add_label(body, i18n::tr(WORLD_TUTORIAL[page].title), 32, colors::ACCENT);
-    _add_label(body, i18n::tr(WORLD_TUTORIAL[page].body), 30);
-    Entry& row = _add_row(body);
-    if (page > 0) _row_button(row, i18n::tr("Sebelumnya"), [this, page] { _show_tutorial(page - 1); });
-    if (page < 5) {
-        _row_button(row, i18n::tr("Berikutnya"), [this, page] { _show_tutorial(page + 1); });
-        if (page >= 1) _row_button(row, i18n::tr("Lewati"), [this] { _finish_tutorial(); });
-    } else {
-        _row_button(row, i18n::tr("Ayo Jualan!"), [this] { _finish_tutorial(); });
-    }
-    _finish_prep();
-}
+std::span<const Main::TutorialPage> WorldMain::_tutorial_pages() const { return WORLD_TUTORIAL; }
 
 // ---- the seller's walk
 

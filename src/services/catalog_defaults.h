@@ -2,8 +2,8 @@
 // Catalog defaults: what a reader takes when a data file lacks a value (or holds it with the
 // wrong type), written here once beside its key. The default is still applied at every read —
 // the game runs on these when a file is missing or broken — but a key means the same fallback
-// wherever it is read. Catalog records of many entries (toppings, customer types) keep their
-// per-field fallbacks where they are read.
+// wherever it is read. The fields of a customer type are here too, since several places read
+// them; the toppings keep their per-field fallbacks where they are read.
 
 #include <cstdint>
 
@@ -19,11 +19,16 @@ struct Real {
     const char* key;
     double value;
 };
+struct Flag {
+    const char* key;
+    bool value;
+};
 
 // a record's value under the key, or the default
 inline int64_t read(const Json& rec, const Whole& d) { return jsonu::whole(rec, d.key, d.value); }
 inline int read_int(const Json& rec, const Whole& d) { return jsonu::whole_int(rec, d.key, int(d.value)); }
 inline double read(const Json& rec, const Real& d) { return jsonu::num(rec, d.key, d.value); }
+inline bool read(const Json& rec, const Flag& d) { return jsonu::flag(rec, d.key, d.value); }
 
 // ---- each tier (tiers.json)
 inline constexpr Whole MAX_SPICE{"max_spice", 3};
@@ -67,5 +72,15 @@ inline constexpr Whole ADDON_BONUS_MONEY_PER_LEVEL{"addon_bonus_money_per_level"
 inline constexpr Real DRINK_CHANCE{"drink_chance", 0.4};
 inline constexpr Whole FRIEND_MAX{"friend_max", 10};
 inline constexpr Real REGULAR_CHANCE{"regular_chance", 0.6};
+
+// ---- each customer type (customers.json)
+inline constexpr Real TYPE_WEIGHT{"weight", 1.0};  // how often the type comes, against the others
+inline constexpr Real TYPE_PATIENCE{"patience", 40};  // seconds
+inline constexpr Real TYPE_TIP_MULT{"tip_mult", 1.0};
+inline constexpr Whole TYPE_FAME_BONUS{"fame_bonus", 0};
+inline constexpr Whole TYPE_FAME_PENALTY{"fame_penalty", 0};
+inline constexpr Flag TYPE_ONLINE{"online", false};
+inline constexpr Flag TYPE_CHANGES_ORDER{"changes_order", false};
+inline constexpr Flag TYPE_ALWAYS_DRINK{"always_drink", false};
 
 }  // namespace defaults

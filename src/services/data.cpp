@@ -243,6 +243,14 @@ QString Data::icon_url(const std::string& id) const {
     return path.startsWith(':') ? QStringLiteral("qrc") + path : QStringLiteral("file:") + path;
 }
 
+QImage Data::builtin_icon(const std::string& id) {
+    QImage img;
+    if (!safe_id(id)) return img;
+    const QString path = QStringLiteral(":/assets/icons/%1.png").arg(QString::fromStdString(id));
+    if (QFile::exists(path)) img.load(path);
+    return img;
+}
+
 QImage Data::icon(const std::string& id) {
     auto it = _icons.find(id);
     if (it != _icons.end()) return it->second;

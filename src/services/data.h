@@ -96,6 +96,9 @@ public:
     // packaged pictures and fonts
     QImage icon(const std::string& id);
     QString icon_path(const std::string& id) const;  // "" for an id that cannot name a file
+    // The built-in picture of an id (the game's own packaged icons), by the same rule as icon();
+    // for the drawn views that have no catalog, in tools and tests.
+    static QImage builtin_icon(const std::string& id);
     // The icon as a URL for the views ("qrc:..." or "file:..."); "" for an unsafe id or no file.
     // Every icon a view shows comes through here.
     QString icon_url(const std::string& id) const;

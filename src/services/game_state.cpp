@@ -15,12 +15,6 @@ std::map<std::string, int> whole_map(const Json& v) {
     return out;
 }
 
-Json history_json(const std::vector<DayRecord>& days) {
-    Json out = Json::array();
-    for (const DayRecord& r : days) out.push_back(GameState::day_record_json(r));
-    return out;
-}
-
 Json map_to_json(const std::map<std::string, int>& m) {
     Json o = Json::object();
     for (const auto& [k, n] : m) o[k] = n;
@@ -82,7 +76,7 @@ Json GameState::to_dict() const {
         {"branches", branches},
         {"promo_today", promo_today},
         {"settings", settings},
-        {"history", history_json(history)},
+        {"history_days", int64_t(history.size())},
     };
 }
 
@@ -105,7 +99,9 @@ void GameState::from_dict(const Json& d) {
     if (d.contains("inventory")) inventory = whole_map(d["inventory"]);
     if (d.contains("items")) items = whole_map(d["items"]);
     rank_seen = whole_int(d, "rank_seen", 0);
-    // A bad entry is skipped on its own; the other days and the rest of the save stay.
+    // The days are kept in the history file beside the save (SaveManager reads them into history).
+    // Saves written before that keep one record per day in the body: a bad one is skipped on its
+    // own, and the other days and the rest of the save stay.
     const Json& days = list(d, "history");
     history.reserve(days.size());
     for (const Json& e : days) {

@@ -44,7 +44,8 @@ public:
     Json settings;  // lang, music, sfx, vibrate, tutorial_done, relaxed, colour_safe, text_scale, reduce_motion
     Json quests;    // {"level", "seed", "items": [Quest]}
 
-    // every settled day, oldest first (appended when a day is settled)
+    // every settled day, oldest first (appended when a day is settled); the save keeps them in a
+    // file of their own, and the body only says how many there were ("history_days")
     std::vector<DayRecord> history;
 
     // not saved
@@ -69,7 +70,8 @@ public:
     double text_scale() const;
     static constexpr double TEXT_SCALES[3] = {1.0, 1.15, 1.3};
 
-    // One history entry and back; an entry with a missing or wrongly typed field reads as nothing.
+    // One history entry of the layout saves had before the packed history, and back; an entry
+    // with a missing or wrongly typed field reads as nothing.
     static Json day_record_json(const DayRecord& r);
     static bool read_day_record(const Json& v, DayRecord& out);
 

@@ -304,15 +304,15 @@ QuestManager::DayCapacity QuestManager::day_capacity(int tier, double env_spawn_
     double drink_price = 0.0;
     for (const Json* d : drinks) drink_price += std::max(0.0, num(*d, "price", 0.0));
     const double drink_part = drinks.empty() ? 0.0
-                                             : std::clamp(num(_data.menu, "drink_chance", 0.4), 0.0, 1.0) *
+                                             : std::clamp(defaults::read(_data.menu, defaults::DRINK_CHANCE), 0.0, 1.0) *
                                                    drink_price / double(drinks.size());
-    const double order = std::max(0.0, double(_data.cfg_whole("base_price", 10000))) + mean_count * mean_top + drink_part;
+    const double order = std::max(0.0, double(_data.cfg_whole(defaults::BASE_PRICE))) + mean_count * mean_top + drink_part;
     double weights = 0.0, tip_sum = 0.0;
     for (const Json* c : _data.customers_for_tier(tier)) {
-        const double w = num(*c, "weight", 1.0);
+        const double w = defaults::read(*c, defaults::TYPE_WEIGHT);
         if (!(w > 0)) continue;
         weights += w;
-        tip_sum += w * std::max(0.0, num(*c, "tip_mult", 1.0));
+        tip_sum += w * std::max(0.0, defaults::read(*c, defaults::TYPE_TIP_MULT));
     }
     const double type_tip = weights > 0 ? tip_sum / weights : 1.0;
     const double per_customer = order * (1.0 + 0.3 * tip * type_tip);  // tip: price x 0.1 x 3 stars
@@ -347,7 +347,7 @@ void QuestManager::_cap_day_target(Json& q, int tier) const {
 
 bool QuestManager::_customer_comes(std::string_view type, int tier) const {
     for (const Json* c : _data.customers_for_tier(tier))
-        if (str(*c, "id") == type && num(*c, "weight", 1.0) > 0) return true;
+        if (str(*c, "id") == type && defaults::read(*c, defaults::TYPE_WEIGHT) > 0) return true;
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/history_pack.h"
 #include "services/data.h"
 #include "services/game_state.h"
 
@@ -57,7 +58,12 @@ void SaveManager::set_paths(const QString& base) {
     save_path = base + QStringLiteral(".json");
     tmp_path = base + QStringLiteral(".tmp");
     bak_path = base + QStringLiteral(".bak");
+    history_path = base + QStringLiteral(".history");
+    history_tmp_path = base + QStringLiteral(".history.tmp");
     _save_status = _bak_status = FileStatus::Unknown;
+    _history_on_disk.clear();
+    _history_end = -1;
+    _history_trim = false;
 }
 
 std::string SaveManager::checksum(const std::string& body) {
@@ -117,6 +123,8 @@ bool SaveManager::save_game() {
 
     const QString folder = QFileInfo(save_path).absolutePath();
     QDir().mkpath(folder);  // when this fails, opening the temporary file below says why
+    // every day this save counts is on the disk before the save is
+    if (!_write_history()) return false;
 
     const QByteArray tmp = QFile::encodeName(tmp_path);
     int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -322,6 +330,11 @@ Json SaveManager::migrate(Json body) const {
         case 5:
             if (!body.contains("rank_seen")) body["rank_seen"] = 0;
             break;
+        case 6:
+            // The history moved to a file of its own: the list of day records version 6 kept in
+            // the body is read as it is (load_game sees it there) and goes to the file at the
+            // next save.
+            break;
         default:
             break;
         }
@@ -334,14 +347,133 @@ Json SaveManager::migrate(Json body) const {
 bool SaveManager::load_game() {
     _save_status = _bak_status = FileStatus::Unknown;
     if (std::optional<Json> body = _read(save_path, _save_status)) {
-        _state.from_dict(migrate(std::move(*body)));
+        _load(std::move(*body));
         return true;
     }
     if (std::optional<Json> body = _read(bak_path, _bak_status)) {
-        _state.from_dict(migrate(std::move(*body)));
+        _load(std::move(*body));
         return true;
     }
+    _read_history(-1);  // a new game: the next save writes its (empty) history anew
     return false;
+}
+
+void SaveManager::_load(Json body) {
+    // an older save carries its days in the body (from_dict reads them)
+    const bool days_in_body = body.contains("history") && body["history"].is_array();
+    const int64_t count = std::max<int64_t>(0, whole(body, "history_days", 0));
+    _state.from_dict(migrate(std::move(body)));
+    _read_history(days_in_body ? -1 : count);
+}
+
+void SaveManager::_read_history(int64_t count) {
+    _history_on_disk.clear();
+    _history_end = -1;
+    _history_trim = false;
+    if (count < 0) return;
+    _state.history.clear();
+    QFile f(history_path);
+    if (!f.exists()) {
+        if (count > 0)
+            qWarning().noquote() << QStringLiteral("Save: the history file %1 is missing; the game goes on without its %2 days")
+                                        .arg(history_path).arg(count);
+        return;
+    }
+    if (!f.open(QIODevice::ReadOnly) || f.size() > MAX_HISTORY_BYTES) {
+        qWarning().noquote() << QStringLiteral("Save: the history file %1 cannot be read; it is written anew").arg(history_path);
+        return;
+    }
+    const QByteArray bytes = f.read(MAX_HISTORY_BYTES);
+    if (f.error() != QFileDevice::NoError) {
+        qWarning().noquote() << QStringLiteral("Save: the history file %1 cannot be read; it is written anew").arg(history_path);
+        return;
+    }
+    const HistoryPack::Read r = HistoryPack::read(std::string_view(bytes.constData(), size_t(bytes.size())));
+    const size_t keep = std::min(size_t(count), r.days.size());
+    _state.history.assign(r.days.begin(), r.days.begin() + std::ptrdiff_t(keep));
+    if (keep < size_t(count))
+        qWarning().noquote() << QStringLiteral("Save: the history file holds %1 of the save's %2 days").arg(keep).arg(count);
+    if (!r.header_ok || r.skipped > 0) {
+        qWarning().noquote() << QStringLiteral("Save: %1 damaged records skipped in the history file %2; it is written anew")
+                                    .arg(r.header_ok ? qsizetype(r.skipped) : qsizetype(-1)).arg(history_path);
+        return;
+    }
+    _history_on_disk = _state.history;
+    _history_end = keep > 0 ? int64_t(r.ends[keep - 1]) : int64_t(HistoryPack::HEADER.size());
+    _history_trim = int64_t(bytes.size()) > _history_end;
+}
+
+bool SaveManager::_write_history() {
+    const std::vector<DayRecord>& days = _state.history;
+    const size_t known = _history_on_disk.size();
+    const bool appendable = _history_end >= 0 && known <= days.size() &&
+                            std::equal(_history_on_disk.begin(), _history_on_disk.end(), days.begin());
+    if (!appendable) return _rewrite_history();
+    if (known == days.size() && !_history_trim) return true;  // nothing new since the last save
+
+    std::string bytes;
+    for (size_t i = known; i < days.size(); ++i) bytes += HistoryPack::record(days[i]);
+    const int fd = ::open(QFile::encodeName(history_path).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return _rewrite_history();  // gone since it was read: written whole instead
+    // Whatever follows the known days (a record cut by a crash, days no save counts) goes first.
+    bool ok = ::ftruncate(fd, off_t(_history_end)) == 0;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(_history_end) + off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += size_t(n);
+    }
+    ok = ok && (!sync_to_disk || ::fsync(fd) == 0);
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        _history_end = -1;  // the file's end is not known any more: the next save writes it whole
+        return _fail(kind_of(err), QStringLiteral("Save failed: cannot add to the history %1 (%2)").arg(history_path, error_text(err)));
+    }
+    _history_end += int64_t(bytes.size());
+    _history_on_disk.insert(_history_on_disk.end(), days.begin() + std::ptrdiff_t(known), days.end());
+    _history_trim = false;
+    return true;
+}
+
+bool SaveManager::_rewrite_history() {
+    const std::vector<DayRecord>& days = _state.history;
+    if (days.empty() && !QFileInfo::exists(history_path) && !QFileInfo(history_path).isSymLink()) return true;
+    const std::string bytes = HistoryPack::file(days);
+    const QByteArray tmp = QFile::encodeName(history_tmp_path);
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        return _fail(kind_of(err), QStringLiteral("Save failed: cannot open %1 (%2)").arg(history_tmp_path, error_text(err)));
+    }
+    bool ok = write_all(fd, bytes) && (!sync_to_disk || ::fsync(fd) == 0);
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmp.constData(), QFile::encodeName(history_path).constData()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && sync_to_disk) {
+        // the rename reaches the disk before the save that counts on it
+        const int dir_fd = ::open(QFile::encodeName(QFileInfo(history_path).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir_fd < 0 || (::fsync(dir_fd) != 0 && errno != EINVAL)) {
+            ok = false;
+            err = errno;
+        }
+        if (dir_fd >= 0) ::close(dir_fd);
+    }
+    if (!ok) return _fail(kind_of(err), QStringLiteral("Save failed: cannot write the history %1 (%2)").arg(history_path, error_text(err)));
+    _history_on_disk = days;
+    _history_end = int64_t(bytes.size());
+    _history_trim = false;
+    return true;
 }
 
 bool SaveManager::found_unusable() const {
@@ -353,8 +485,12 @@ bool SaveManager::found_unusable() const {
 void SaveManager::delete_save() {
     const QString folder = QFileInfo(save_path).absolutePath();
     if (!QDir(folder).exists()) return;
-    if (QFileInfo::exists(tmp_path) && !QFile::remove(tmp_path))
-        qWarning().noquote() << QStringLiteral("Save: cannot remove %1").arg(tmp_path);
+    for (const QString& path : {tmp_path, history_tmp_path, history_path})
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qWarning().noquote() << QStringLiteral("Save: cannot remove %1").arg(path);
+    _history_on_disk.clear();
+    _history_end = -1;
+    _history_trim = false;
     for (auto [path, status] : {std::pair{save_path, &_save_status}, std::pair{bak_path, &_bak_status}}) {
         const FileStatus found = _classify(path, *status);
         if (found == FileStatus::Missing) {

@@ -7,6 +7,16 @@
 // the old one (which becomes the backup): a crash or power cut at any moment leaves either the
 // old or the new state on disk, whole. Bodies written by older versions are migrated on load.
 //
+// The history of settled days grows by a record a day and would soon outweigh the rest of the
+// save, so it has a file of its own beside the save (save.history, see HistoryPack): each save
+// appends the days it has not written yet and syncs them before the save that counts them is
+// renamed into place. The body says how many days it counts ("history_days"); a load takes that
+// many from the file, so after a fall-back to the backup the days that backup never saw are
+// dropped, and a record cut short by a crash is cut off before the next append. A history file
+// that cannot be read, or one with damaged records, never costs the save: the days that read
+// whole are kept and the file is written anew, whole, at the next save. Saves of the older layout
+// carry their days in the body; they go to the file at the next save.
+//
 // Nothing the player might want back is ever deleted by accident: a save file that cannot be
 // used (damaged, edited, too deep, too big, an unknown version) is moved aside as
 // save.damaged-<date>.json instead of being removed or rotated into the backup, and a file that
@@ -18,6 +28,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/records.h"
 
 #include "core/json_util.h"
 #include "services/event_bus.h"
@@ -27,13 +40,14 @@ class Data;
 
 class SaveManager {
 public:
-    static constexpr int SAVE_VERSION = 6;
+    static constexpr int SAVE_VERSION = 7;
     // The checksum salt, a build setting (LUMBAROKA_SAVE_SALT): the same for writing and reading.
     static const char* const SALT;
     // A save body nests five levels deep (body, quests, items, a quest, its params); anything far
     // deeper or bigger than any real game is refused as damaged before it is parsed.
     static constexpr int MAX_NESTING = 16;
     static constexpr qint64 MAX_FILE_BYTES = 8 * 1024 * 1024;
+    static constexpr qint64 MAX_HISTORY_BYTES = 64 * 1024 * 1024;  // some three million days
     static constexpr int KEEP_DAMAGED = 3;  // copies of unusable saves kept aside
 
     // What the last look at a file found.
@@ -53,6 +67,8 @@ public:
     QString save_path;  // the current save
     QString tmp_path;   // the file being written
     QString bak_path;   // the previous save
+    QString history_path;      // the settled days of the current save and the backup
+    QString history_tmp_path;  // the history being written anew
     bool autosave_enabled = true;
     bool sync_to_disk = true;  // flush to the device before each rename (off only for benchmarks)
 
@@ -95,9 +111,19 @@ private:
     void _prune_aside();
     bool _fail(SaveError why, const QString& message);
     void _autosave();
+    void _load(Json body);
+    void _read_history(int64_t count);
+    bool _write_history();
+    bool _rewrite_history();
 
     GameState& _state;
     const Data& _data;
     FileStatus _save_status = FileStatus::Unknown;
     FileStatus _bak_status = FileStatus::Unknown;
+    // what the history file holds, as far as this run knows: these days, ending at _history_end
+    // (-1: not known, the file is written anew at the next save); _history_trim when bytes follow
+    // them that no save counts (a cut record, or days after the loaded backup)
+    std::vector<DayRecord> _history_on_disk;
+    int64_t _history_end = -1;
+    bool _history_trim = false;
 };

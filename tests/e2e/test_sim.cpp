@@ -108,14 +108,19 @@ TEST(Simulator, StreetBotsPlayAMonthKeepingTheStreetsRules) {
     }
 }
 
+// On either screen: the street's regulars and their names come from the seed too.
 TEST(Simulator, OneSeedPlaysTheSameGameTwice) {
-    const SimRun a = sim({"--bot", "sloppy", "--days", "40", "--seed", "11"});
-    const SimRun b = sim({"--bot", "sloppy", "--days", "40", "--seed", "11"});
-    ASSERT_EQ(a.exit_code, 0) << a.errors;
-    ASSERT_EQ(a.days.size(), 40u);
-    EXPECT_EQ(a.out, b.out);
-    const SimRun c = sim({"--bot", "sloppy", "--days", "40", "--seed", "12"});
-    EXPECT_NE(a.out, c.out) << "the seed changes nothing";
+    for (const char* screen : {"classic", "world"}) {
+        const int days = screen == std::string("world") ? 10 : 40;
+        const QStringList args = {"--screen", screen, "--bot", "sloppy", "--days", QString::number(days)};
+        const SimRun a = sim(QStringList(args) << "--seed" << "11");
+        const SimRun b = sim(QStringList(args) << "--seed" << "11");
+        ASSERT_EQ(a.exit_code, 0) << screen << ": " << a.errors;
+        ASSERT_EQ(a.days.size(), size_t(days)) << screen;
+        EXPECT_EQ(a.out, b.out) << screen;
+        const SimRun c = sim(QStringList(args) << "--seed" << "12");
+        EXPECT_NE(a.out, c.out) << screen << ": the seed changes nothing";
+    }
 }
 
 // Far into the game the level keeps rising: every quest drawn can be done. The full check is

@@ -4,7 +4,8 @@
 // the perfect bot, with its ranges and its first frame.
 #include <QAccessible>
 #include <QElapsedTimer>
-#include <QQmlApplicationEngine>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -18,36 +19,14 @@
 #include "game_screen.h"
 #include "line_chart_view.h"
 #include "services/services.h"
+#include "screen_fixture.h"
 #include "ui_support.h"
 
 namespace {
 
-// The first visible, enabled item under root whose "text" holds text and that can be clicked.
-QQuickItem* find_text(QQuickItem* root, const QString& text) {
-    if (!root || !root->isVisible()) return nullptr;
-    const QVariant t = root->property("text");
-    if (t.isValid() && t.toString().contains(text) && root->property("enabled").toBool() &&
-        root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_text(c, text)) return f;
-    return nullptr;
-}
-
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f) {
-    if (!root || !root->isVisible() || root->opacity() <= 0.0) return;
-    f(root);
-    for (QQuickItem* c : root->childItems()) each_item(c, f);
-}
-
-void scroll_into_view(QQuickItem* item) {
-    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable")) continue;
-        const double view = p->height(), content = p->property("contentHeight").toDouble();
-        const double top = item->mapToItem(p, QPointF(0, 0)).y() + p->property("contentY").toDouble();
-        p->setProperty("contentY", std::clamp(top + item->height() / 2 - view / 2, 0.0, std::max(0.0, content - view)));
-    }
-}
+using ui::each_item;
+using ui::find_clickable;
+using ui::scroll_into_view;
 
 // Roles a player acts on.
 bool interactive(QAccessible::Role r) {
@@ -78,36 +57,15 @@ QString describe(QQuickItem* item) {
 class AccessWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Services> svc;
-    std::unique_ptr<Main> game;
-    std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    ui::ScreenFixture fx;
+    Services* svc = &fx.services();
+    Main* game = nullptr;
+    GameScreen* screen = nullptr;
     QQuickWindow* window = nullptr;
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-            window->update();
-            swapped.wait(5000);
-        }
-    }
-    void shot(const QString& name) {
-        frames(3);
-        ui::save_screenshot(window->grabWindow(), name);
-    }
-    bool click(const QString& text) {
-        QQuickItem* item = nullptr;
-        (void)QTest::qWaitFor([&] { return (item = find_text(window->contentItem(), text)) != nullptr; }, 10000);
-        if (!item) {
-            qWarning() << "no button" << text;
-            return false;
-        }
-        scroll_into_view(item);
-        frames(1);
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(item->boundingRect().center()).toPoint());
-        frames(2);
-        return true;
-    }
+    void frames(int n) { fx.frames(n); }
+    void shot(const QString& name) { fx.shot(name); }
+    bool click(const QString& text) { return fx.click(text); }
     // The charts drawn on screen, top to bottom.
     QList<LineChartView*> shown_charts() {
         QList<LineChartView*> out;
@@ -188,7 +146,12 @@ class AccessWindowTest : public QObject {
                 {"tutorial", [this] { game->_show_tutorial(1); }}};
     }
 
-    void play_days(int n) {
+    // The bot plays its days without a window, as the simulator does (a month through the live
+    // views costs minutes under the sanitizers); the window opens again on the same game after.
+    bool play_days(int n) {
+        fx.close();
+        window = nullptr;
+        screen = nullptr;
         std::unique_ptr<Bot> bot = Bot::make("perfect", 4);
         for (int d = 0; d < n; ++d) {
             bot->between_days(*game);
@@ -199,36 +162,30 @@ class AccessWindowTest : public QObject {
             }
             game->_on_summary_next();
         }
+        if (!fx.open(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080))) return false;
+        screen = fx.screen();
+        window = fx.window();
+        return true;
     }
 
 private slots:
     void initTestCase() {
         QAccessible::setActive(true);  // as with a screen reader running
-        svc = std::make_unique<Services>();
-        svc->saves.sync_to_disk = false;
-        game = std::make_unique<Main>(*svc);
+        game = fx.make_game<Main>();
         game->start(17);
         svc->state.player["gender"] = "f";
         svc->state.settings["tutorial_done"] = true;
-        screen = std::make_unique<GameScreen>(*svc, *game);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
-        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->resize(1920, 1080);
-        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
-        screen->attach(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(fx.open(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080)));
+        screen = fx.screen();
+        window = fx.window();
         hub();
     }
 
     void settings_offer_the_four_options_and_keep_them() {
         QVERIFY(click("Pengaturan"));
         for (const char* t : {"Mode Santai", "Warna Aman", "Kurangi Gerak", "130 %"})
-            QVERIFY2(find_text(window->contentItem(), t), t);
-        QVERIFY(find_text(window->contentItem(), "Ukuran Teks") == nullptr);  // a label, not a button
+            QVERIFY2(find_clickable(window->contentItem(), t), t);
+        QVERIFY(find_clickable(window->contentItem(), "Ukuran Teks") == nullptr);  // a label, not a button
         shot("settings_ease_of_play");
         QVERIFY(click("Mode Santai"));
         QVERIFY(svc->state.relaxed());
@@ -275,6 +232,50 @@ private slots:
         svc->state.tier = 1;
     }
 
+    // Every good of a shop menu is a card whose price pill and buttons stand in straight columns
+    // inside the panel, at both window sizes; an owned good, a locked one and one on sale show.
+    void shop_cards_line_up_their_prices_and_buttons() {
+        svc->state.tier = 5;
+        svc->state.money = 5'000'000;
+        svc->state.upgrades = {"kursi_plastik"};
+        svc->state.staff = {"asisten"};
+        svc->state.branches = {"cabang_margonda"};
+        const std::vector<std::pair<QString, std::function<void()>>> shops = {
+            {"stock", [this] { game->_show_stock(); }},     {"upgrades", [this] { game->_show_upgrades(); }},
+            {"staff", [this] { game->_show_staff(); }},     {"branches", [this] { game->_show_branches(); }},
+            {"move", [this] { svc->state.tier = 1; game->_show_move(); svc->state.tier = 5; }},
+            {"settings", [this] { game->_show_settings(); }}};
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+            window->resize(size);
+            for (const auto& [name, open] : shops) {
+                open();
+                frames(2);
+                shot(QStringLiteral("shop_%1_%2x%3").arg(name).arg(size.width()).arg(size.height()));
+                if (name == "settings" || name == "move") continue;  // one card, or none
+                for (const char* column : {"card_price", "card_actions"}) {
+                    QList<double> xs;
+                    double right = 0;
+                    each_item(window->contentItem(), [&](QQuickItem* it) {
+                        if (it->objectName() != column || !it->isVisible()) return;
+                        const QRectF r = it->mapRectToScene(it->boundingRect());
+                        xs << r.left();
+                        right = std::max(right, r.right());
+                    });
+                    QVERIFY2(xs.size() >= 2, qPrintable(name + ": " + column));
+                    for (double x : xs) QVERIFY2(std::abs(x - xs.front()) < 1.0, qPrintable(name + ": " + column));
+                    QVERIFY2(right <= window->width(), qPrintable(name + ": " + column + " past the window"));
+                }
+            }
+        }
+        window->resize(1920, 1080);
+        frames(2);
+        svc->state.upgrades.clear();
+        svc->state.staff.clear();
+        svc->state.branches.clear();
+        svc->state.tier = 1;
+        hub();
+    }
+
     void the_largest_text_leaves_no_text_clipped() {
         svc->state.settings["text_scale"] = 1.3;
         svc->state.settings["colour_safe"] = true;
@@ -285,7 +286,7 @@ private slots:
             open();
             frames(2);
             const QStringList cut = clipped(name == "bag" ? "bagOverlay" : "prepOverlay");
-            if (name == "hub" || name == "settings") shot(name + "_130");
+            if (name != "bag closed") shot(name + "_130");
             QVERIFY2(cut.isEmpty(), qPrintable(name + ": " + cut.join("\n")));
         }
         svc->state.tier = 1;
@@ -324,9 +325,74 @@ private slots:
         emit game->accessibility_changed();
     }
 
+    // The colour-safe words under each wok's zone strip (MENTAH / PAS / GOSONG) keep their full
+    // size on the narrowest cards and the largest text: never under 22 px, never cut, never on
+    // each other, on the card's title or on its doneness bar, and inside the card. A card with
+    // room for all three shows all three; a narrower one the word of the zone its wok is in.
+    void zone_words_stay_full_size_and_apart_data() {
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<double>("text_scale");
+        QTest::newRow("one wok, 100 %") << 1 << 1.0;
+        QTest::newRow("one wok, 130 %") << 1 << 1.3;
+        QTest::newRow("four woks, 100 %") << 5 << 1.0;
+        QTest::newRow("four woks, 130 %") << 5 << 1.3;
+    }
+    void zone_words_stay_full_size_and_apart() {
+        QFETCH(int, tier);
+        QFETCH(double, text_scale);
+        svc->state.settings["text_scale"] = text_scale;
+        svc->state.settings["colour_safe"] = true;
+        emit game->accessibility_changed();
+        QTRY_COMPARE(Ease::instance().text_scale(), text_scale);
+        svc->state.tier = tier;
+        game->_start_day();
+        for (int i = 0; i < 3; ++i) screen->frame(1.0 / 60);
+        frames(3);
+        const QRectF scene = window->contentItem()->boundingRect();
+        int cards = 0;
+        each_item(window->contentItem(), [&](QQuickItem* row) {
+            if (row->objectName() != "zone_marks" || !row->isVisible()) return;
+            ++cards;
+            QQuickItem* card = row->parentItem()->parentItem();  // the marks' column, then the card
+            auto rect_of = [&](QQuickItem* it) { return it->mapRectToItem(window->contentItem(), it->boundingRect()); };
+            QList<QRectF> taken;
+            each_item(card, [&](QQuickItem* it) {
+                if (it->objectName() == "wok_title" || it->objectName() == "doneness_bar") taken << rect_of(it);
+            });
+            QCOMPARE(taken.size(), 2);
+            const QRectF card_rect = rect_of(card);
+            QStringList words;
+            each_item(row, [&](QQuickItem* mark) {
+                if (mark->objectName() != "zone_mark" || !mark->isVisible()) return;
+                const QString word = mark->property("text").toString();
+                const QFont font = mark->property("font").value<QFont>();
+                const QFontMetricsF fm(font);
+                const QRectF painted = rect_of(mark);
+                QVERIFY2(QFontInfo(font).pixelSize() >= 22, qPrintable(word + " at " + QString::number(QFontInfo(font).pixelSize())));
+                QVERIFY2(!mark->property("truncated").toBool() && fm.horizontalAdvance(word) <= mark->width() + 1.0,
+                         qPrintable(word + " cut"));
+                QVERIFY2(card_rect.contains(painted) && scene.contains(painted), qPrintable(word + " outside its card"));
+                for (const QRectF& r : taken)
+                    QVERIFY2(!r.intersects(painted.adjusted(1, 1, -1, -1)), qPrintable(word + " overlaps another text"));
+                taken << painted;
+                words << word;
+            });
+            if (tier == 1) QCOMPARE(words, (QStringList{"MENTAH", "PAS", "GOSONG"}));
+            else QCOMPARE(words, QStringList{"MENTAH"});  // an empty wok: too early
+        });
+        QCOMPARE(cards, tier == 1 ? 1 : 4);
+        shot(QStringLiteral("zone_words_tier%1_%2").arg(tier).arg(int(std::lround(text_scale * 100))));
+        game->_close_early();
+        game->_on_summary_next();
+        svc->state.tier = 1;
+        svc->state.settings["text_scale"] = 1.0;
+        svc->state.settings["colour_safe"] = false;
+        emit game->accessibility_changed();
+    }
+
     void history_after_a_month_of_the_perfect_bot() {
         svc->state.history.clear();
-        play_days(30);
+        QVERIFY(play_days(30));
         QCOMPARE(int(svc->state.history.size()), 30);
         game->_history_range = 7;  // the screen opens on the range chosen last: start from the week
         hub();
@@ -362,13 +428,18 @@ private slots:
         // the time from a tap on a hub tile to the next drawn frame, with the ranking as a yardstick
         auto first_frame_ms = [this](const QString& tile_text) -> qint64 {
             hub();
-            QQuickItem* tile = find_text(window->contentItem(), tile_text);
+            QQuickItem* tile = find_clickable(window->contentItem(), tile_text);
             if (!tile) return -1;
-            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+            // the swap comes from the render thread; it is timed on this thread, through a queued call
+            qint64 drawn_ms = -1;
             QElapsedTimer t;
+            QObject guard;
+            QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&] {
+                if (drawn_ms < 0) drawn_ms = t.elapsed();
+            }, Qt::QueuedConnection);
             t.start();
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, tile->mapToScene(tile->boundingRect().center()).toPoint());
-            return swapped.wait(5000) ? t.elapsed() : -1;
+            return QTest::qWaitFor([&] { return drawn_ms >= 0; }, 5000) ? drawn_ms : -1;
         };
         const qint64 ranking_ms = first_frame_ms("Peringkat");
         const qint64 ms = first_frame_ms("Riwayat");

@@ -1,7 +1,5 @@
 // The whole classic screen as the player meets it: the real window, the real controller, mouse
 // clicks on the drawn buttons and the back key; a screenshot of every screen along the way.
-#include <QQmlApplicationEngine>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,26 +7,20 @@
 #include <QQuickWindow>
 
 #include "game/iso_stall.h"
+#include "core/util.h"
 #include "game/main.h"
 #include "game_screen.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
 #include "services/services.h"
+#include "screen_fixture.h"
 #include "ui_support.h"
 
 namespace {
 
-// The first visible item under root whose "text" property holds the given text.
-QQuickItem* find_text(QQuickItem* root, const QString& text) {
-    if (!root || !root->isVisible()) return nullptr;
-    const QVariant t = root->property("text");
-    if (t.isValid() && t.toString().contains(text) && root->property("enabled").toBool() &&
-        root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_text(c, text)) return f;
-    return nullptr;
-}
+using ui::find_clickable;
+using ui::scene_rect;
+using ui::text_faults;
 
 // The first visible, enabled item under root (in the drawn tree) with that object name.
 QQuickItem* find_named(QQuickItem* root, const QString& name) {
@@ -37,43 +29,6 @@ QQuickItem* find_named(QQuickItem* root, const QString& name) {
     for (QQuickItem* c : root->childItems())
         if (QQuickItem* f = find_named(c, name)) return f;
     return nullptr;
-}
-
-// Scrolls every list the item sits in so that the item is in view, as a player scrolls a long
-// menu before pressing something near its end.
-void scroll_into_view(QQuickItem* item) {
-    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable")) continue;
-        const double view = p->height();
-        const double content = p->property("contentHeight").toDouble();
-        const double top = item->mapToItem(p, QPointF(0, 0)).y() + p->property("contentY").toDouble();
-        const double want = std::clamp(top + item->height() / 2 - view / 2, 0.0, std::max(0.0, content - view));
-        p->setProperty("contentY", want);
-    }
-}
-
-// Every visible text under root that carries something: none below min_px (a text that shrinks
-// to fit counts by its smallest size), none cut by an ellipsis or a line limit, none running out
-// of its own box. Returns the faults found, one line each.
-QStringList text_faults(QQuickItem* root, int min_px) {
-    QStringList faults;
-    if (!root || !root->isVisible() || root->opacity() <= 0.0) return faults;
-    if (QByteArray(root->metaObject()->className()).startsWith("QQuickText") &&
-        !QByteArray(root->metaObject()->className()).startsWith("QQuickTextInput")) {
-        const QString text = root->property("text").toString();
-        if (!text.trimmed().isEmpty()) {
-            const QFont font = root->property("font").value<QFont>();
-            const bool fits = root->property("fontSizeMode").toInt() != 0;
-            const int smallest = fits ? root->property("minimumPixelSize").toInt() : font.pixelSize();
-            if (smallest < min_px) faults << QString("%1 px: %2").arg(smallest).arg(text);
-            if (root->property("truncated").toBool()) faults << QString("cut: %1").arg(text);
-            if (root->property("paintedHeight").toDouble() > root->height() + 2)
-                faults << QString("taller than its box (%1 > %2): %3")
-                              .arg(root->property("paintedHeight").toDouble()).arg(root->height()).arg(text);
-        }
-    }
-    for (QQuickItem* c : root->childItems()) faults << text_faults(c, min_px);
-    return faults;
 }
 
 // Every visible item under root whose object name is name.
@@ -85,41 +40,17 @@ QList<QQuickItem*> all_named(QQuickItem* root, const QString& name) {
     return out;
 }
 
-// The item's rectangle in the window's coordinates.
-QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
-// Counts the frames a window draws that no window-system event asked for. Other tests share the
-// display: their windows open over this one and uncover it, the pointer enters and leaves, and
-// each of those rightly draws a frame; a frame after none of them is the game's own.
-class UnpromptedFrames : public QObject {
-public:
-    explicit UnpromptedFrames(QQuickWindow* w) : _window(w) {
-        w->installEventFilter(this);
-        connect(w, &QQuickWindow::afterAnimating, this, [this] {
-            if (!std::exchange(_prompted, false)) ++_count;
-        });
-    }
-    ~UnpromptedFrames() override { _window->removeEventFilter(this); }
-    int take() { return std::exchange(_count, 0); }
-
-protected:
+// Counts the mouse presses an item receives.
+struct PressCounter : QObject {
+    explicit PressCounter(QObject* item) : _item(item) { item->installEventFilter(this); }
+    ~PressCounter() override { _item->removeEventFilter(this); }
     bool eventFilter(QObject* obj, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::Expose: case QEvent::Resize: case QEvent::Enter: case QEvent::Leave:
-        case QEvent::MouseMove: case QEvent::HoverMove: case QEvent::FocusIn: case QEvent::FocusOut:
-        case QEvent::WindowActivate: case QEvent::WindowDeactivate:
-            _prompted = true;
-            break;
-        default:
-            break;
-        }
+        if (e->type() == QEvent::MouseButtonPress) ++presses;
         return QObject::eventFilter(obj, e);
     }
-
-private:
-    QQuickWindow* _window;
-    bool _prompted = false;
-    int _count = 0;
+    QObject* _item;
+    int presses = 0;
 };
 
 }  // namespace
@@ -127,31 +58,17 @@ private:
 class GameWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Services> svc;
-    std::unique_ptr<Main> game;
-    std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    ui::ScreenFixture fx;
+    Services* svc = &fx.services();
+    Main* game = nullptr;
+    GameScreen* screen = nullptr;
     QQuickWindow* window = nullptr;
 
     // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
-    void frames(int n) { ui::draw_frames(window, n); }
-    void shot(const QString& name) {
-        frames(3);
-        ui::save_screenshot(window->grabWindow(), name);
-    }
+    void frames(int n) { fx.frames(n); }
+    void shot(const QString& name) { fx.shot(name); }
     // Clicks the drawn button (or tile) showing the text, as a player would.
-    bool click(const QString& text, const char* within = nullptr) {
-        QQuickItem* scope = within ? window->findChild<QQuickItem*>(within) : window->contentItem();
-        QQuickItem* item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = find_text(scope, text)) != nullptr; }, 10000))
-            qWarning() << "no button" << text << "under" << (within ? within : "window") << scope;
-        if (!item) return false;
-        scroll_into_view(item);
-        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
-        frames(2);
-        return true;
-    }
+    bool click(const QString& text, const char* within = nullptr) { return fx.click(text, within); }
     // What a text of the quest panel shows now.
     QString quest_text(const char* name) {
         auto* item = window->findChild<QQuickItem*>(name);
@@ -165,7 +82,7 @@ class GameWindowTest : public QObject {
     // counted once the frames of the last change are drawn (up to ten seconds of settling).
     int unprompted_frames(int ms) {
         screen->set_stepped(false);
-        UnpromptedFrames drawn(window);
+        ui::UnpromptedFrames drawn(window);
         for (int i = 0; i < 40; ++i) {
             QTest::qWait(250);
             if (drawn.take() == 0) break;
@@ -188,7 +105,7 @@ class GameWindowTest : public QObject {
             QVERIFY2(scene_rect(tile).adjusted(-1, -1, 1, 1).contains(scene_rect(t)), qPrintable(t->property("text").toString()));
             QVERIFY2(box.contains(scene_rect(tile)), qPrintable(t->property("text").toString()));
         }
-        QQuickItem* back = find_text(panel, "Balik ke Kompor");
+        QQuickItem* back = find_clickable(panel, "Balik ke Kompor");
         QVERIFY(back);
         QVERIFY(box.contains(scene_rect(back)));
         const QStringList faults = text_faults(panel, 22);
@@ -197,21 +114,11 @@ class GameWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        svc = std::make_unique<Services>();
-        svc->saves.sync_to_disk = false;
-        game = std::make_unique<Main>(*svc);
+        game = fx.make_game<Main>();
         game->start(11);
-        screen = std::make_unique<GameScreen>(*svc, *game);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
-        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->resize(1920, 1080);
-        screen->set_stepped(true);  // the test owns the clock: the day moves only by screen->frame
-        screen->attach(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(fx.open(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080)));
+        screen = fx.screen();
+        window = fx.window();
     }
 
     void first_start_seller_choice_then_tutorial() {
@@ -219,7 +126,7 @@ private slots:
         QVERIFY(click("Penjual Cewek"));
         QCOMPARE(svc->state.player["gender"], Json("f"));
         QVERIFY(game->prep_overlay.body.find_text("1/6  Pesanan"));
-        QVERIFY(find_text(window->contentItem(), "Lewati"));  // a returning player skips from the first page
+        QVERIFY(find_clickable(window->contentItem(), "Lewati"));  // a returning player skips from the first page
         QVERIFY(click("Berikutnya"));
         shot("tutorial_page");
         QVERIFY(click("Lewati"));
@@ -246,8 +153,8 @@ private slots:
         QVERIFY(click("English"));
         QCOMPARE(QString::fromStdString(svc->state.lang()), QString("en"));
         shot("settings_en");
-        QVERIFY(find_text(window->contentItem(), "Bahasa Indonesia"));
-        QVERIFY(!find_text(window->contentItem(), "Kembali"));
+        QVERIFY(find_clickable(window->contentItem(), "Bahasa Indonesia"));
+        QVERIFY(!find_clickable(window->contentItem(), "Kembali"));
         QVERIFY(click("Back"));
         shot("hub_en");
         QVERIFY(click("Settings"));
@@ -329,10 +236,92 @@ private slots:
         QCOMPARE(int(wok->state), int(Wajan::READY));
         auto* card_row = find_named(window->contentItem(), "customerRow");
         QVERIFY(card_row);
+        const QString money_before = window->findChild<QQuickItem*>("hud_money")->property("text").toString();
         QVERIFY(click_item("serve_button", card_row));
         QCOMPARE(game->stats.served_correct, 1);
         QCOMPARE(int(game->cards.size()), 2);
         QVERIFY(game->feedback().contains("bintang"));
+        served_celebrates(money_before);
+    }
+
+    // The serve's coins and stars rise from the served card while the money counts up to the new
+    // sum; all of it is gone after its flight, by the game's clock.
+    void served_celebrates(const QString& money_before) {
+        QQuickItem* money = window->findChild<QQuickItem*>("hud_money");
+        QVERIFY(money);
+        QCOMPARE(money->property("text").toString(), money_before);  // the count starts from the figure shown
+        QCOMPARE(int(all_named(window->contentItem(), "serve_burst").size()), 1);
+        for (int i = 0; i < 18; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        const QList<QQuickItem*> coins = all_named(window->contentItem(), "serve_coin");
+        QVERIFY(!coins.isEmpty());
+        // the coins fly between the first card and the money
+        const QRectF card = scene_rect(find_named(window->contentItem(), "customerRow"));
+        for (QQuickItem* c : coins) QVERIFY(scene_rect(c).center().y() < card.top() + 120);
+        const QString counting = money->property("text").toString();
+        QVERIFY2(counting != money_before && counting != QString::fromStdString(Util::rp(svc->state.money)), qPrintable(counting));
+        QQuickItem* stars = all_named(window->contentItem(), "serve_stars").value(0);
+        QVERIFY(stars);
+        int shown = 0;
+        for (QQuickItem* star : stars->childItems()) shown += star->isVisible();
+        QCOMPARE(shown, game->stats.stars);  // the stars this serve earned
+        shot("celebrate_serve");
+        for (int i = 0; i < 70; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        QVERIFY(all_named(window->contentItem(), "serve_burst").isEmpty());
+        QCOMPARE(money->property("text").toString(), QString::fromStdString(Util::rp(svc->state.money)));
+
+        // with reduced motion nothing flies: the sum and the stars fade in place
+        svc->state.settings["reduce_motion"] = true;
+        emit game->accessibility_changed();
+        emit game->celebration.burst(0, "+Rp 1.000", 2);
+        for (int i = 0; i < 6; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        QVERIFY(all_named(window->contentItem(), "serve_coin").isEmpty());
+        QQuickItem* sum = all_named(window->contentItem(), "serve_money").value(0);
+        QVERIFY(sum);
+        const double y0 = sum->y(), o0 = sum->opacity();
+        for (int i = 0; i < 20; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        QCOMPARE(sum->y(), y0);
+        QVERIFY(sum->opacity() > o0);  // fading in
+        for (int i = 0; i < 60; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        QVERIFY(all_named(window->contentItem(), "serve_burst").isEmpty());
+        svc->state.settings["reduce_motion"] = false;
+        emit game->accessibility_changed();
+    }
+
+    // A quest completed during service shows a toast with its QP, the next one after it, each for
+    // its short while; a tap on it still reaches the stall picture beneath.
+    void a_completed_quest_shows_a_toast() {
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        Json done = svc->state.quests["items"][0];
+        done["earned_points"] = 10;
+        Json next = svc->state.quests["items"][1];
+        next["earned_points"] = 25;
+        svc->events.quest_completed.announce(done);
+        svc->events.quest_completed.announce(next);
+        frames(2);
+        QQuickItem* toast = window->findChild<QQuickItem*>("quest_toast");
+        QVERIFY(toast);
+        QTRY_VERIFY_WITH_TIMEOUT(toast->isVisible() && toast->opacity() == 1.0, 10000);
+        const QString first = window->findChild<QQuickItem*>("quest_toast_text")->property("text").toString();
+        QVERIFY2(first.startsWith("Quest selesai! ") && first.endsWith("+10 QP"), qPrintable(first));
+        QVERIFY(scene_rect(find_named(window->contentItem(), "stallPicture")).contains(scene_rect(toast)));
+        const QStringList faults = text_faults(toast, 22);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        shot("quest_toast");
+        for (int i = 0; i < int(Celebration::TOAST_TIME * 60) + 2; ++i) screen->frame(1.0 / 60);
+        frames(1);
+        QVERIFY2(window->findChild<QQuickItem*>("quest_toast_text")->property("text").toString().endsWith("+25 QP"),
+                 qPrintable(window->findChild<QQuickItem*>("quest_toast_text")->property("text").toString()));
+        PressCounter beneath(window->findChild<QQuickItem*>("stallPicture"));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, scene_rect(toast).center().toPoint());
+        QCOMPARE(beneath.presses, 1);  // the toast takes no press from the stall picture
+        for (int i = 0; i < int(Celebration::TOAST_TIME * 60) + 2; ++i) screen->frame(1.0 / 60);
+        QVERIFY(!game->celebration.toast_shown());
+        QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 10000);
     }
 
     // A clock tick changes the HUD's texts, never its items: right after the tick, before any
@@ -475,10 +464,21 @@ private slots:
     }
 
     void summary_after_a_played_day() {
+        svc->state.level = 2;  // the day's end brings level 3 and the title that comes with it
+        svc->state.qp = int(svc->quests.required_qp());
         for (int i = 0; i < 60 * 60 * 4 && game->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 60);
         QVERIFY(game->phase == Main::Phase::SUMMARY);
         QVERIFY(game->summary_overlay.visible);
-        shot("summary");
+        QVERIFY(all_named(window->contentItem(), "serve_burst").isEmpty());
+        // the level and the title each on a banner that pops in, and the day's stars
+        QList<QQuickItem*> banners;
+        QTRY_VERIFY_WITH_TIMEOUT((banners = all_named(window->contentItem(), "summary_banner")).size() == 2, 10000);
+        for (QQuickItem* b : banners) QTRY_COMPARE_WITH_TIMEOUT(b->scale(), 1.0, 10000);
+        QQuickItem* stars = all_named(window->contentItem(), "summary_stars").value(0);
+        QVERIFY(stars);
+        QCOMPARE(int(stars->childItems().size()) - 1, game->stats.stars);
+        QVERIFY(game->summary_overlay.body.find_text("Bintang hari ini: "));
+        shot("summary_celebration");
         QCOMPARE_LE(unprompted_frames(1500), 2);
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
@@ -499,7 +499,7 @@ private slots:
     }
 
     void cleanupTestCase() {
-        engine.reset();
+        fx.close();
         i18n::set_language("id");
     }
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/iso_stall.h"
+#include "iso_stall_motion.h"
 #include "iso_stall_view.h"
 #include "services/i18n.h"
 #include "services/services.h"
@@ -339,21 +340,100 @@ private slots:
         win->frames(2);  // the window draws; the picture is not painted again
         QCOMPARE(view->paints(), settled);  // nothing moved, nothing painted
 
-        stall->set_state(waiting({{"pekerja", 0.8}}, {1}));  // a wok starts cooking: steam moves every frame
+        // A wok starts cooking: its steam moves every frame, on its own small layer; the picture
+        // under it is painted once for the change.
+        stall->set_state(waiting({{"pekerja", 0.8}}, {1}));
         const int before = view->paints();
+        const int motion_before = view->motion_layer()->paints();
         for (int i = 0; i < 10; ++i) {
             stall->update(FRAME);
             view->tick(FRAME);
             win->frames(1);
         }
-        QVERIFY2(view->paints() >= before + 8, qPrintable(QString("%1 -> %2").arg(before).arg(view->paints())));
+        QCOMPARE(view->paints(), before + 1);
+        const int steam_paints = view->motion_layer()->paints() - motion_before;
+        QVERIFY2(steam_paints >= 8, qPrintable(QString::number(steam_paints)));
+        const QSizeF layer = view->motion_layer()->size();
+        QVERIFY2(view->motion_layer()->isVisible() && layer.width() * layer.height() < 0.1 * PICTURE.width() * PICTURE.height(),
+                 qPrintable(QString("%1 x %2").arg(layer.width()).arg(layer.height())));
         QCOMPARE(view->background_builds(), layers);  // the floor was copied, not drawn again
+
+        // The customer's patience drains a little every frame: the picture is painted again only
+        // when the bar has moved by a step, not 60 times.
+        const int draining = view->paints();
+        for (int i = 1; i <= 60; ++i) {
+            stall->set_state(waiting({{"pekerja", 0.8 - 0.001 * i}}, {1}));
+            stall->update(FRAME);
+            view->tick(FRAME);
+        }
+        win->frames(2);
+        const int bar_paints = view->paints() - draining;
+        QVERIFY2(bar_paints >= 1 && bar_paints <= int(0.06 / IsoStall::PATIENCE_STEP) + 1, qPrintable(QString::number(bar_paints)));
+        // and it turns red at once when the patience runs low
+        const int low = view->paints();
+        stall->set_state(waiting({{"pekerja", IsoStall::LOW_PATIENCE - 0.001}}, {1}));
+        view->tick(FRAME);
+        win->frames(2);
+        QCOMPARE(view->paints(), low + 1);
+
+        // The seller walking moves the whole picture: painted every frame, the layer put away.
+        stall->set_walk_enabled(true);
+        stall->walk_to_pasar();
+        const int walking = view->paints();
+        for (int i = 0; i < 10; ++i) {
+            stall->update(FRAME);
+            view->tick(FRAME);
+            win->frames(1);
+        }
+        QVERIFY2(view->paints() >= walking + 8, qPrintable(QString("%1 -> %2").arg(walking).arg(view->paints())));
+        QVERIFY(!view->motion_layer()->isVisible());
 
         // a new size draws the layer again, once
         view->setSize(QSizeF(560, 340));
         view->tick(FRAME);
         win->frames(2);
         QCOMPARE(view->background_builds(), layers + 1);
+    }
+
+    // The window shows the picture with its moving things on their own layer; it must look the
+    // same as the picture painted whole at the same moment (the steam, the fan and the notes in
+    // their places, nothing left out, nothing twice).
+    void the_layered_picture_looks_like_the_whole_one() {
+        for (int tier : {1, 2, 5}) {
+            make(tier, {"kipas_angin", "speaker"});
+            stall->set_state(waiting({{"ojol", 0.9}, {"vip", 0.25}}, {1, 2, 1}));
+            run(0.5);
+            QVERIFY(view->motion_layer()->isVisible());
+            const QImage shown = win->grab().copy(QRect(QPoint(20, 20), PICTURE));
+            QImage whole(PICTURE, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::black);
+            {
+                QPainter p(&whole);
+                view->draw(p, QSizeF(PICTURE));
+            }
+            // compared over the whole picture and over the layer's part alone, where a fault shows most
+            const QRect layer = QRectF(view->motion_layer()->position(), view->motion_layer()->size()).toRect();
+            for (const QRect& r : {whole.rect(), layer}) {
+                double diff = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QColor a(shown.pixel(x, y)), b(whole.pixel(x, y));
+                        diff += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+                    }
+                diff /= r.width() * r.height();
+                qInfo("tier %d %dx%d: %.3f", tier, r.width(), r.height(), diff);
+                QVERIFY2(diff < 1.0, qPrintable(QString("tier %1: %2").arg(tier).arg(diff)));
+            }
+            // without the layer the steam would be missing: the two drawings differ where it rises
+            QImage still(PICTURE, QImage::Format_ARGB32_Premultiplied);
+            still.fill(Qt::black);
+            {
+                QPainter p(&still);
+                view->paint(&p);
+            }
+            QVERIFY2(still != whole, qPrintable(QString("tier %1").arg(tier)));
+        }
+        QVERIFY(!win->screenshot("iso_stall_layered").isEmpty());
     }
 
     // ---- a canvas shown scaled down (the game's 1920 x 1080 canvas in a smaller window)

@@ -359,6 +359,83 @@ private slots:
         QCOMPARE(game->stats.served_correct, 1);
     }
 
+    // Every customer type of the catalog wears its drawn face, and the face's expression follows
+    // the mood (a row per mood); a type nobody drew keeps its letter.
+    void faces_by_type_and_mood() {
+        std::vector<std::string> types;
+        for (const Json& t : svc->data.customers) types.push_back(jsonu::text(t, "id"));
+        QVERIFY(types.size() >= 7);
+        types.push_back("turis");  // not drawn
+        Rng rng(3);
+        std::vector<std::unique_ptr<CustomerCard>> cards;
+        QVariantList rows[3];
+        const double waited[3] = {0.0, 50.0, 80.0};  // of 100 s: happy, neutral, impatient
+        for (int mood = 0; mood < 3; ++mood)
+            for (const std::string& type : types) {
+                auto c = std::make_shared<Customer>();
+                c->type = type;
+                c->name = type == "turis" ? "Turis" : svc->data.txt_of(svc->data.customer_type(type), "name");
+                c->patience = 100;
+                c->price = 15000;
+                c->order = std::make_shared<Order>(Order{{"telur"}, 1, "", ""});
+                cards.push_back(std::make_unique<CustomerCard>(svc->data, rng));
+                cards.back()->setup(c);
+                cards.back()->update(waited[mood]);
+                rows[mood] << QVariant::fromValue<QObject*>(cards.back().get());
+            }
+        ui::TestWindow faces(QSize(1920, 1080));
+        QQuickItem* grid = faces.load(R"(
+import QtQuick
+import Lumbaroka
+Rectangle {
+    width: 1920; height: 1080
+    color: "#2e1a12"
+    required property var happy
+    required property var neutral
+    required property var impatient
+    Column {
+        x: 12; y: 12; spacing: 14
+        Repeater {
+            model: [happy, neutral, impatient]
+            Row {
+                required property var modelData
+                spacing: 12
+                Repeater {
+                    model: parent.modelData
+                    CustomerCardView { required property CustomerCard modelData; card: modelData; width: 225; height: 330 }
+                }
+            }
+        }
+    }
+}
+)",
+                                      {{"happy", rows[0]}, {"neutral", rows[1]}, {"impatient", rows[2]}});
+        QVERIFY(grid);
+        QVERIFY(faces.show());
+        faces.frames(3);
+        const char* expressions[3] = {"mood_happy", "mood_neutral", "mood_impatient"};
+        for (size_t i = 0; i < cards.size(); ++i) {
+            QQuickItem* view = card_view(grid, cards[i].get());
+            QVERIFY(view);
+            QQuickItem* face = find_item(view, "card_face");
+            QQuickItem* letter = find_item(view, "card_initial");
+            QVERIFY(face && letter);
+            const std::string& type = types[i % types.size()];
+            if (type == "turis") {
+                QVERIFY2(!face->isVisible() && letter->isVisible(), type.c_str());
+                QCOMPARE(letter->property("text").toString(), QString("T"));
+                continue;
+            }
+            QVERIFY2(face->isVisible() && !letter->isVisible(), type.c_str());
+            QVERIFY2(face->property("status").toInt() == 1, type.c_str());  // Image.Ready: the picture is in the build
+            QQuickItem* features = find_item(view, "card_mood_face");
+            QVERIFY(features && features->property("status").toInt() == 1);
+            QVERIFY2(features->property("source").toString().endsWith(QString("/%1.png").arg(expressions[i / types.size()])),
+                     qPrintable(features->property("source").toString()));
+        }
+        QVERIFY(!faces.screenshot("faces").isEmpty());
+    }
+
     void screenshot_three_customers_a_cooking_wok_and_the_quests() {
         for (const char* id : {"telur", "sosis", "mie"})
             QTest::mouseClick(win->window(), Qt::LeftButton, {}, centre(control(QString("topping_") + id)));

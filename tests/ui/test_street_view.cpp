@@ -163,6 +163,43 @@ private slots:
         }
     }
 
+    // Five customers of five kinds side by side, seen close: each looks like a different person
+    // (clothes, skin, hair or scarf, build), and the picture of them is the street's own.
+    void five_customers_close_up() {
+        svc->state.tier = 1;
+        world->refresh_stall();
+        fill_the_street();
+        QQuickItem* view3d = nullptr;
+        for (QQuickItem* c : view->findChildren<QQuickItem*>())
+            if (c->inherits("QQuick3DViewport")) view3d = c;
+        QVERIFY(view3d);
+        win->frames(3);
+        const QImage shot = win->grab();
+        QRectF around;
+        QSet<QString> looks;
+        for (int k = 1; k <= 5; ++k) {
+            const auto at = world->customer_position(k);
+            QVERIFY(at);
+            for (double up : {0.0, 1.9}) {
+                QVector3D p;
+                QVERIFY(QMetaObject::invokeMethod(view3d, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, p),
+                                                  Q_ARG(QVector3D, QVector3D(float(at->x), float(at->y + up), float(at->z)))));
+                around = around.isNull() ? QRectF(p.toPointF(), QSizeF(1, 1)) : around.united(QRectF(p.toPointF(), QSizeF(1, 1)));
+            }
+        }
+        for (const auto& c : world->customers()) {
+            const ShapeFigure::Look l = StreetScene::figure_look(*c.fig, false);
+            const auto rgb = [](const Rgba& x) { return QColor::fromRgbF(x.r, x.g, x.b).name(); };
+            looks.insert(rgb(l.body) + rgb(l.legs) + rgb(l.hair) + rgb(l.skin) + (l.hijab ? "h" : "") + QString::number(l.height));
+        }
+        QCOMPARE(int(looks.size()), 5);
+        const QRect crop = around.adjusted(-60, -40, 60, 30).toAlignedRect().intersected(shot.rect());
+        QVERIFY2(crop.width() > 40 && crop.height() > 40, "the five stand in view");
+        const QImage close = shot.copy(crop).scaledToHeight(std::max(540, crop.height()), Qt::SmoothTransformation);
+        ui::save_screenshot(close, "world_customers");
+        QVERIFY(colour_bins(close) > 60);
+    }
+
     // Rain darkens the evening and falls over the view; a blackout leaves the stall's lamp; steam
     // rises over the cooking woks.
     void rain_and_blackout() {

@@ -52,9 +52,7 @@ class TestTouchControls : public QObject {
     // Qt Quick holds touch moves back until the next frame: wait until one has been drawn,
     // however long a busy machine takes.
     void flush() {
-        QSignalSpy swapped(win->window(), &QQuickWindow::frameSwapped);
-        win->window()->update();
-        QVERIFY2(swapped.wait(20000), "no frame drawn within 20 s");
+        QVERIFY2(ui::draw_frames(win->window(), 1, 20000), "no frame drawn within 20 s");
     }
 
     QPoint at(TouchControls* c, QPointF p) { return ui::TestWindow::at(c, p); }

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "game/cooking_station.h"
+#include "paint_kit.h"
 #include "services/services.h"
 #include "ui_support.h"
 #include "wok_view.h"
@@ -108,6 +109,22 @@ private slots:
         win.reset();
         station.reset();
         svc.reset();
+    }
+
+    // The drawn views' icons come from the catalog by its checked ids, or without a catalog from
+    // the built-in pictures by the same rule: an id that could leave the icon folder, or has no
+    // picture, gives no icon either way.
+    void sized_icons_keep_to_the_catalogs_ids() {
+        for (Data* data : {&svc->data, static_cast<Data*>(nullptr)}) {
+            const QImage chili = paint_kit::sized_icon(data, "cabai", 48, 2.0);
+            QVERIFY(!chili.isNull());
+            QVERIFY(chili.width() <= 48 && chili.height() <= 48 && std::max(chili.width(), chili.height()) == 48);
+            QCOMPARE(chili.devicePixelRatio(), 2.0);
+            QCOMPARE(chili.format(), QImage::Format_ARGB32_Premultiplied);
+            for (const char* bad : {"", "no_such_icon", "../icons/cabai", "Cabai", "cabai.png"})
+                QVERIFY2(paint_kit::sized_icon(data, bad, 48, 1.0).isNull(), bad);
+            QVERIFY(paint_kit::sized_icon(data, "cabai", 0, 1.0).isNull());
+        }
     }
 
     // ---- stirring

@@ -1,91 +1,256 @@
 // The street screen as the player meets it: the real window on a real display, the street's
-// controller, two fingers at once on the stick and the action button, the cooking panel opened,
-// folded and closed, the gate question and the walk to the market; a screenshot of each.
-#include <QQmlApplicationEngine>
+// controller, two fingers at once on the stick and the action button, a bowl cooked and served
+// through the cooking panel's drawer, the panel folded and closed, the gate question, a purchase
+// at a market vendor and the walk back, and a change to the classic screen and back between days
+// on the same save; a screenshot of each. Any QML warning printed on the way fails the test.
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <memory>
+#include <cmath>
 
+#include "core/json_util.h"
 #include "game/world_main.h"
-#include "game_screen.h"
-#include "services/services.h"
+#include "ease.h"
+#include "screen_fixture.h"
+#include "street_scene.h"
 #include "ui_support.h"
 
 namespace {
 
-// The first visible, enabled button under root that shows the text.
-QQuickItem* find_button(QQuickItem* root, const QString& text) {
-    if (!root || !root->isVisible()) return nullptr;
-    const QVariant t = root->property("text");
-    if (t.isValid() && t.toString().contains(text) && root->isEnabled() && root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_button(c, text)) return f;
-    return nullptr;
+using ui::centre_of;
+using ui::scroll_into_view;
+
+using ui::scene_rect;
+using ui::text_faults;
+
+// Every visible item under root whose object name starts with prefix.
+QList<QQuickItem*> all_named(QQuickItem* root, const QString& prefix) {
+    QList<QQuickItem*> out;
+    if (!root || !root->isVisible()) return out;
+    if (root->objectName().startsWith(prefix)) out << root;
+    for (QQuickItem* c : root->childItems()) out << all_named(c, prefix);
+    return out;
 }
 
-QPoint centre_of(const QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+// What QML printed while the window lived: binding errors, TypeErrors, failed components.
+QStringList qml_warnings;
+QtMessageHandler earlier_handler = nullptr;
+void watch_messages(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    const bool from_qml = (context.category && (QByteArray(context.category) == "qml" || QByteArray(context.category) == "js")) ||
+                          msg.contains(".qml:") || msg.contains("TypeError") || msg.startsWith("QQmlComponent");
+    if (type != QtDebugMsg && type != QtInfoMsg && from_qml) qml_warnings << msg;
+    if (earlier_handler) earlier_handler(type, context, msg);
+}
+
+// The window-space rectangle of what an item draws: a text's letters as aligned in its box, a
+// rectangle's box, joined with its visible children's.
+QRectF drawn_rect(const QQuickItem* item) {
+    QRectF r;
+    if (!item->isVisible() || item->opacity() <= 0.0) return r;
+    const QByteArray cls = item->metaObject()->className();
+    if (cls.startsWith("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const double w = item->property("contentWidth").toDouble(), h = item->property("contentHeight").toDouble();
+        const int ha = item->property("horizontalAlignment").toInt(), va = item->property("verticalAlignment").toInt();
+        const double x = (ha & Qt::AlignHCenter) ? (item->width() - w) / 2 : (ha & Qt::AlignRight) ? item->width() - w : 0;
+        const double y = (va & Qt::AlignVCenter) ? (item->height() - h) / 2 : (va & Qt::AlignBottom) ? item->height() - h : 0;
+        r = item->mapRectToScene(QRectF(x, y, w, h));
+    } else if (cls.startsWith("QQuickRectangle") && item->width() > 0 && item->height() > 0 &&
+               item->property("color").value<QColor>().alpha() > 0) {
+        r = scene_rect(item);
+    }
+    for (const QQuickItem* c : item->childItems()) r |= drawn_rect(c);
+    return r;
+}
+
+// One label the street's overlay shows: its kind, its text and where it is drawn.
+struct ShownLabel {
+    QString kind, text;
+    QRectF rect;
+    QString what() const {
+        return QString("%1 '%2' (%3,%4 %5x%6)").arg(kind, text).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+};
+
+QList<ShownLabel> shown_labels(QQuickItem* root) {
+    QList<ShownLabel> out;
+    if (!root || !root->isVisible()) return out;
+    if (root->objectName() == "streetLabel") {
+        const QRectF r = drawn_rect(root);
+        if (!r.isEmpty())
+            out.push_back({root->property("kind").toString(), root->property("label").toString(), r});
+        return out;
+    }
+    for (QQuickItem* c : root->childItems()) out << shown_labels(c);
+    return out;
+}
+
+// What is wrong with the street's labels: two that overlap, one cut by the window's edge, one
+// hidden under a part of the screen's own (the cards, the message line, the controls).
+QStringList label_faults(QQuickWindow* window, const QList<QQuickItem*>& covers) {
+    QStringList faults;
+    const QList<ShownLabel> labels = shown_labels(window->contentItem());
+    const QRectF screen(0, 0, window->width(), window->height());
+    for (int i = 0; i < labels.size(); ++i) {
+        const ShownLabel& a = labels[i];
+        if (!screen.contains(a.rect)) faults << "cut by the edge: " + a.what();
+        for (int j = i + 1; j < labels.size(); ++j)
+            if (a.rect.intersects(labels[j].rect)) faults << "overlap: " + a.what() + " / " + labels[j].what();
+        for (const QQuickItem* c : covers)
+            if (c->isVisible() && a.rect.intersects(drawn_rect(c))) faults << "under " + c->objectName() + ": " + a.what();
+    }
+    return faults;
+}
+
+// Every waiting customer's card keeps its parts apart: the patience line inside the card and
+// clear of the order's icons, the order's words and the serve button.
+QStringList card_faults(QQuickItem* root) {
+    QStringList faults;
+    if (!root || !root->isVisible()) return faults;
+    if (root->objectName() == "serve_button") {
+        QQuickItem* card = root->parentItem();
+        const QRectF box = scene_rect(card);
+        const QString name = card->property("card").value<QObject*>()->property("name_text").toString();
+        QQuickItem* patience = card->findChild<QQuickItem*>("patience");
+        if (!patience) return {"no patience line on " + name};
+        const QRectF line = drawn_rect(patience);
+        if (!box.contains(line)) faults << "patience line outside the card: " + name;
+        for (const char* part : {"order_icons", "order_text"}) {
+            const QQuickItem* other = card->findChild<QQuickItem*>(part);
+            if (other && other->isVisible() && drawn_rect(other).intersects(line)) faults << QString("patience line over %1: %2").arg(part, name);
+        }
+        if (drawn_rect(root).intersects(line)) faults << "patience line over the serve button: " + name;
+        return faults;
+    }
+    for (QQuickItem* c : root->childItems()) faults << card_faults(c);
+    return faults;
+}
 
 }  // namespace
 
 class WorldWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Services> svc;
-    std::unique_ptr<WorldMain> game;
-    std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    ui::ScreenFixture fx;
+    Services* svc = &fx.services();
+    Main* owner = nullptr;      // the screen's controller: the street's, or the classic one's
+    WorldMain* game = nullptr;  // owner as the street's controller; null on the classic screen
+    GameScreen* screen = nullptr;
     QQuickWindow* window = nullptr;
+    QString chosen;  // the screen last picked in the settings
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-            window->update();
-            swapped.wait(5000);
-        }
-    }
-    // The day moves only here: n steps of a thirtieth of a second, then the window draws.
-    void play(int steps) {
-        for (int i = 0; i < steps; ++i) screen->frame(1.0 / 30);
-        frames(1);
-    }
-    void shot(const QString& name) {
-        frames(3);
-        ui::save_screenshot(window->grabWindow(), name);
-    }
-    bool click(const QString& text) {
-        QQuickItem* item = nullptr;
-        if (!QTest::qWaitFor([&] { return (item = find_button(window->contentItem(), text)) != nullptr; }, 10000))
-            item = nullptr;
-        if (!item) {
-            qWarning() << "no button" << text;
+    // Opens a screen on the services as main() does: the controller loads the save, the window
+    // comes up at 1280 × 720 and the test owns its clock.
+    bool open(const QString& kind) {
+        window = nullptr;
+        screen = nullptr;
+        game = nullptr;
+        if (kind == "world") owner = game = fx.make_game<WorldMain>(nullptr, 5);
+        else owner = fx.make_game<Main>();
+        owner->start(11);
+        connect(owner, &Main::screen_chosen, this, [this](const QString& k) { chosen = k; });
+        if (!fx.open(kind == "world" ? ui::ScreenFixture::WORLD_QML : ui::ScreenFixture::CLASSIC_QML, QSize(1280, 720)))
             return false;
+        screen = fx.screen();
+        window = fx.window();
+        return true;
+    }
+
+    void frames(int n) { fx.frames(n); }
+    // The day moves only here: n steps of a thirtieth of a second, then the window draws.
+    void play(int steps) { fx.play(steps); }
+    void shot(const QString& name) { fx.shot(name); }
+    bool click(const QString& text) { return fx.click(text); }
+    QQuickItem* named(const char* name) { return fx.named(name); }
+    // The frames the window draws by itself with the real frame driver over ms of real time,
+    // counted once the frames of the last change are drawn (up to ten seconds of settling).
+    int unprompted_frames(int ms) {
+        screen->set_stepped(false);
+        ui::UnpromptedFrames drawn(window);
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(250);
+            if (drawn.take() == 0) break;
         }
+        QTest::qWait(ms);
+        screen->set_stepped(true);
+        return drawn.take();
+    }
+    bool click_item(QQuickItem* item) {
+        if (!item || !item->isVisible() || !item->isEnabled()) return false;
+        scroll_into_view(item);
+        frames(1);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(item));
         frames(1);
         return true;
     }
-    QQuickItem* named(const char* name) { return window->findChild<QQuickItem*>(name); }
+    QQuickItem* tile(const std::string& id) { return all_named(named("stationView"), QString::fromStdString("tile_" + id)).value(0); }
+
+    // One circle of the mouse round the drawn wok, pressed all the way.
+    void stir_once(QQuickItem* wok) {
+        const double w = wok->width(), h = wok->height();
+        const QPointF c(0.5 * w, 0.56 * h);
+        const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
+        auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
+        for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
+    }
+
+    // The open or folded panel as the player sees it: every part inside the panel, every tile
+    // inside the drawer's width, no text cut or too small.
+    void panel_fits(const QString& where) {
+        QQuickItem* panel = named("cookingPanel");
+        QVERIFY(panel && panel->isVisible());
+        const QRectF box = scene_rect(panel).adjusted(-1, -1, 1, 1);
+        const QRectF canvas = scene_rect(named("canvas")).adjusted(-1, -1, 1, 1);
+        QVERIFY2(canvas.contains(box), qPrintable(where));
+        if (game->folded()) {
+            for (QQuickItem* b : all_named(panel, "mini_"))
+                QVERIFY2(box.contains(scene_rect(b)), qPrintable(where + ": " + b->objectName()));
+        } else {
+            for (const char* part : {"order_bar", "target_prev", "target_next", "summary", "wok_view", "main_button",
+                                     "second_button", "drawer_list", "chili_button"}) {
+                QQuickItem* item = all_named(panel, part).value(0);
+                QVERIFY2(item, qPrintable(where + ": no " + part));
+                QVERIFY2(box.contains(scene_rect(item)), qPrintable(where + ": " + part + " outside the panel"));
+            }
+            const QList<QQuickItem*> cards = all_named(panel, "drawer_wok_card");
+            QCOMPARE(int(cards.size()), game->station.wajans.size() > 1 ? int(game->station.wajans.size()) : 0);
+            for (QQuickItem* c : cards) QVERIFY2(box.contains(scene_rect(c)), qPrintable(where + ": a wok card outside the panel"));
+            const QRectF list = scene_rect(all_named(panel, "drawer_list").value(0)).adjusted(-1, -12, 1, 1);
+            const QList<QQuickItem*> tiles = all_named(panel, "tile_");
+            QCOMPARE(int(tiles.size()), int(game->station.controls().size()));
+            for (QQuickItem* t : tiles) {
+                const QRectF r = scene_rect(t);
+                QVERIFY2(r.left() >= list.left() && r.right() <= list.right(), qPrintable(where + ": " + t->objectName()));
+            }
+        }
+        const QStringList faults = text_faults(panel, 22);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + ":\n" + faults.join("\n")));
+    }
+    void set_text_scale(double k) {
+        svc->state.settings["text_scale"] = k;
+        emit owner->accessibility_changed();
+        frames(2);
+    }
 
 private slots:
     void initTestCase() {
-        svc = std::make_unique<Services>();
-        svc->saves.sync_to_disk = false;
-        game = std::make_unique<WorldMain>(*svc, nullptr, 5);
-        game->start(11);
-        screen = std::make_unique<GameScreen>(*svc, *game);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
-        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/world/WorldWindow.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->resize(1280, 720);
-        screen->set_stepped(true);  // the test owns the clock
-        screen->attach(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        earlier_handler = qInstallMessageHandler(watch_messages);
+        svc->state.settings["screen"] = "world";  // the player chose the street before
+        QVERIFY(open("world"));
     }
+    // Closing the window, the screen and its controller prints nothing either.
+    void cleanupTestCase() {
+        window = nullptr;
+        screen = nullptr;
+        game = nullptr;
+        owner = nullptr;
+        fx.end_game();
+        QCoreApplication::processEvents();
+        QVERIFY2(qml_warnings.isEmpty(), qPrintable(qml_warnings.join("\n")));
+        qInstallMessageHandler(earlier_handler);
+    }
+    void cleanup() { QVERIFY2(qml_warnings.isEmpty(), qPrintable(qml_warnings.join("\n"))); }
 
     void the_hub_over_the_street() {
         QVERIFY(click("Penjual Cewek"));
@@ -93,6 +258,8 @@ private slots:
         QVERIFY(click("Lewati"));
         QVERIFY(game->_at_prep_home);
         shot("world_hub");
+        // the street lies still under the hub: no steam, no rain, no frames of its own
+        QCOMPARE_LE(unprompted_frames(1500), 2);
     }
 
     // One thumb steers while the other presses the action button: both count.
@@ -128,19 +295,224 @@ private slots:
         QVERIFY(!stick->isVisible());
     }
 
-    void the_cooking_panel_opens_folds_and_closes() {
+    // The drawer holds everything in the panel at both window sizes and at the largest text.
+    void the_drawer_fits_the_panel() {
+        QVERIFY(game->cooking_open() && !game->folded());
         QVERIFY(named("stationView")->isVisible());
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
+            for (const double k : {1.0, 1.3}) {
+                window->resize(size);
+                set_text_scale(k);
+                panel_fits(QString("%1x%2 at %3 %").arg(size.width()).arg(size.height()).arg(int(k * 100)));
+                if (QTest::currentTestFailed()) return;
+            }
+        shot("world_panel_open_text130");
+        window->resize(1280, 720);
+        set_text_scale(1.0);
+    }
+
+    // A whole bowl as a player makes it: one topping dragged onto the wok, the rest tapped, the
+    // chili tapped, the big button cooks, circles stir, the big button lifts in the green zone
+    // and serves the customer at the counter.
+    void a_bowl_cooked_and_served_through_the_drawer() {
+        for (int i = 0; i < 30 * 60 && game->cards.empty(); ++i) screen->frame(1.0 / 30);
+        QVERIFY(!game->cards.empty());
+        for (auto& c : game->cards) c->customer()->patience = 400;  // time for a slow test machine
+        for (auto& c : game->cards) c->setup(c->customer());
+        play(2);
+        CookingStation& st = game->station;
+        QVERIFY(st.target.order);
+        const Order order = *st.target.order;
+        const int served = game->stats.served_correct;
+        QCOMPARE(named("main_button")->property("text").toString(), QString("MASAK"));
+        QVERIFY(!named("main_button")->isEnabled());  // nothing in the bowl yet
+
+        // the tiles the order needs wear yellow; a tile it does not need turns red once chosen
+        QQuickItem* first = tile(order.toppings[0]);
+        QVERIFY(first);
+        QCOMPARE(first->property("border_color").toString(), QString("#ffd54f"));
+        std::string unwanted;
+        for (const auto& c : st.controls())
+            if (std::find(order.toppings.begin(), order.toppings.end(), c.id) == order.toppings.end() && c.stock > 0) unwanted = c.id;
+        QVERIFY(!unwanted.empty());
+        QVERIFY(click_item(tile(unwanted)));
+        QCOMPARE(tile(unwanted)->property("border_color").toString(), QString("#ff5252"));
+        QVERIFY(!st.bowl_matches_target());
+        QVERIFY(click_item(tile(unwanted)));  // tapped out again
+        QVERIFY(st.selected.empty());
+        QCOMPARE(tile(unwanted)->property("border_color").toString(), QString());
+
+        // the first topping dragged from its tile onto the wok
+        scroll_into_view(first);
+        frames(1);
+        QQuickItem* wok_view = all_named(named("stationView"), "wok_view").value(0);
+        const QPoint from = centre_of(first), to = centre_of(wok_view);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(window, from + (to - from) * i / 10);
+        QVERIFY(named("drag_ghost")->isVisible());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+        frames(1);
+        QCOMPARE(st.selected, std::vector<std::string>{order.toppings[0]});
+        QCOMPARE(tile(order.toppings[0])->property("border_color").toString(), QString("#76ff03"));
+        // the others and the chili tapped
+        for (size_t i = 1; i < order.toppings.size(); ++i) QVERIFY(click_item(tile(order.toppings[i])));
+        for (int i = 0; i < order.spice; ++i) QVERIFY(click_item(all_named(named("stationView"), "chili_button").value(0)));
+        QCOMPARE(st.selected.size(), order.toppings.size());
+        QCOMPARE(st.spice, order.spice);
+        QVERIFY(st.bowl_matches_target());
+        QVERIFY(game->drawer()->summary_text().startsWith("Cocok"));
+        const int stock_before = svc->state.stock(order.toppings[0]);
+        QVERIFY(click_item(named("main_button")));
+        Wajan* wok = st.wajans[0].get();
+        QCOMPARE(int(wok->state), int(Wajan::COOKING));
+        QCOMPARE(svc->state.stock(order.toppings[0]), stock_before - 1);
+        // the tile's count follows the stock
+        QCOMPARE(tile(order.toppings[0])->property("badge").toString(), QString::number(stock_before - 1));
+
+        // stir by circling, and lift with the big button once it says the wok is in the green zone
+        const double stir_before = wok->stir;
+        stir_once(wok_view);
+        QVERIFY(wok->stir > stir_before || wok->stir >= 1.0);
+        for (int guard = 0; guard < 1200 && wok->doneness < (wok->zone.min + wok->zone.max) / 2; ++guard) {
+            screen->frame(1.0 / 60);
+            if (wok->needs_stir()) stir_once(wok_view);
+        }
+        frames(1);
+        QCOMPARE(named("main_button")->property("text").toString(), QString("ANGKAT SEKARANG!"));
         shot("world_panel_open");
+        QVERIFY(click_item(named("main_button")));
+        QCOMPARE(int(wok->state), int(Wajan::READY));
+        QCOMPARE(named("main_button")->property("text").toString(), QString("SAJIKAN"));
+        QVERIFY(click_item(named("main_button")));
+        QCOMPARE(game->stats.served_correct, served + 1);
+        QCOMPARE(int(wok->state), int(Wajan::EMPTY));
+    }
+
+    void the_cooking_panel_folds_and_closes() {
         QVERIFY(click("»"));
         QVERIFY(game->folded());
         play(2);
+        QVERIFY(!named("stationView")->isVisible());
+        QVERIFY(!all_named(named("cookingPanel"), "mini_wok").isEmpty());
+        for (const double k : {1.3, 1.0}) {
+            set_text_scale(k);
+            panel_fits(QString("folded at %1 %").arg(int(k * 100)));
+            if (QTest::currentTestFailed()) return;
+        }
+        QVERIFY2(scene_rect(named("cookingPanel")).width() < scene_rect(named("canvas")).width() * 0.13, "folded to the narrow column");
         shot("world_panel_folded");
         QVERIFY(named("action")->isVisible());
         QVERIFY(click("X"));
         QVERIFY(!game->cooking_open());
     }
 
-    // The closed gate asks first; closing the stall lets the seller through to the market.
+    // A full queue in front of the stall: every name, bubble and patience bar stands clear of the
+    // others, of the stall's sign and of the screen's own parts, at every window shape and with
+    // the largest text.
+    void a_full_queue_keeps_its_labels_apart() {
+        game->spawn_timer = 1000;  // only the customers called here come
+        for (const char* type : {"mahasiswa", "pekerja", "ibu_ibu", "ojol", "mahasiswa"})
+            game->_spawn_customer(svc->data.customer_type(type));
+        std::vector<int> keys;
+        for (const auto& c : game->cards) keys.push_back(c->key());
+        QVERIFY(keys.size() >= 5);
+        for (int i = 0; i < 900; ++i) {
+            bool all = true;
+            for (int k : keys) all = all && game->world->customer_arrived(k);
+            if (all) break;
+            screen->frame(1.0 / 30);
+        }
+        play(10);
+        QList<QQuickItem*> covers;
+        for (const char* n : {"customerRow", "message", "wokStrip", "stick", "action", "topBar"}) covers << named(n);
+        // the labels are laid out where the 3D view draws the points they hang from
+        QObject* view3d = nullptr;
+        for (QObject* o : named("streetView")->findChildren<QObject*>())
+            if (o->metaObject()->indexOfMethod("mapFrom3DScene(QVector3D)") >= 0) view3d = o;
+        QVERIFY(view3d);
+        auto* street = qobject_cast<StreetScene*>(named("streetView")->property("street").value<QObject*>());
+        QVERIFY(street);
+        const Vec3d seller = game->world->player.position;
+        for (const QVector3D p : {QVector3D(float(seller.x), 2.2f, float(seller.z)), QVector3D(-6, 0, 2), QVector3D(9, 3, -3)}) {
+            QVector3D mapped;
+            QVERIFY(QMetaObject::invokeMethod(view3d, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, mapped), Q_ARG(QVector3D, p)));
+            const QPointF ours = street->to_view(p);
+            QVERIFY2(std::abs(ours.x() - mapped.x()) < 1.5 && std::abs(ours.y() - mapped.y()) < 1.5,
+                     qPrintable(QString("%1,%2 vs %3,%4").arg(ours.x()).arg(ours.y()).arg(mapped.x()).arg(mapped.y())));
+        }
+        for (const double scale : {1.0, 1.3}) {
+            svc->state.settings["text_scale"] = scale;
+            emit game->accessibility_changed();
+            QTRY_COMPARE(Ease::instance().text_scale(), scale);
+            for (QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(2340, 1080)}) {
+                window->resize(size);
+                play(1);
+                frames(2);
+                QStringList faults = label_faults(window, covers) + card_faults(named("customerRow"));
+                // the stick and the action button keep to the screen's edges on a wide phone too
+                const double k = size.height() / 1080.0;
+                const QRectF stick = scene_rect(named("stick")), action = scene_rect(named("action"));
+                if (std::abs(stick.left() - 40 * k) > 2 || std::abs(size.width() - action.right() - 50 * k) > 2)
+                    faults << QString("controls away from the edges: stick at %1, action ends at %2").arg(stick.left()).arg(action.right());
+                const QString name = QString("world_queue_%1x%2%3").arg(size.width()).arg(size.height()).arg(scale > 1 ? "_130" : "");
+                ui::save_screenshot(window->grabWindow(), name);
+                QVERIFY2(faults.isEmpty(), qPrintable(name + "\n" + faults.join("\n")));
+            }
+        }
+        svc->state.settings["text_scale"] = 1.0;
+        emit game->accessibility_changed();
+        window->resize(1280, 720);
+        frames(2);
+    }
+
+    // A bowl served at the stove from the card's button: the money and the stars rise over the
+    // customer while the next bowl's marker stands over the customer it fits, with their bubble.
+    void serving_shows_the_popups_and_the_marker() {
+        QVERIFY(game->world->at_stove());
+        QVERIFY(game->cards.size() >= 2);
+        CustomerCard& first = *game->cards[0];
+        CustomerCard& second = *game->cards[1];
+        const auto cook_for = [&](const CustomerCard& c) {
+            Wajan& w = *game->station.wajans.front();
+            const Order& o = *c.customer()->order;
+            w.start(o.toppings, o.spice, 5.0, o.style, o.drink);
+            w.doneness = 0.7;
+            w.lift();
+        };
+        cook_for(first);
+        play(2);
+        const int second_key = second.key();
+        const int served_before = game->stats.served_correct;
+        // the first card's own serve button (the leftmost), as the player presses it
+        QQuickItem* button = nullptr;
+        for (QQuickItem* b : all_named(named("customerRow"), "serve_button"))
+            if (b->isVisible() && (!button || scene_rect(b).x() < scene_rect(button).x())) button = b;
+        QVERIFY(button);
+        QTRY_VERIFY(button->isEnabled());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(button));
+        play(1);
+        QCOMPARE(game->stats.served_correct, served_before + 1);
+        QCOMPARE(game->world->popups().size(), std::size_t(2));
+
+        cook_for(second);  // the next bowl is up: the marker goes over its customer
+        play(9);
+        QCOMPARE(game->world->marker().key, second_key);
+        QVERIFY(game->world->marker().visible);
+        const QList<ShownLabel> labels = shown_labels(window->contentItem());
+        int popups = 0, bubbles = 0;
+        for (const ShownLabel& l : labels) {
+            popups += l.kind == "popup";
+            bubbles += l.kind == "bubble";
+        }
+        QCOMPARE(popups, 2);
+        QVERIFY(bubbles >= 1);
+        const QStringList faults = label_faults(window, {named("customerRow"), named("message"), named("wokStrip")});
+        shot("world_serve");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // The closed gate asks first; closing the stall lets the seller through to the market, where
+    // a vendor sells a pack of its goods; back at the stove the stall opens again.
     void the_gate_question_then_the_market() {
         game->world->walk_to_pasar();
         for (int i = 0; i < 600 && !(screen->overlays().value("gate").toMap().value("visible").toBool()); ++i)
@@ -148,11 +520,136 @@ private slots:
         QVERIFY(screen->overlays().value("gate").toMap().value("visible").toBool());
         shot("world_gate");
         QVERIFY(click("Tutup seblak & ke pasar"));
+        QVERIFY(game->_stall_closed);
         for (int i = 0; i < 900 && !game->world->at_pasar(); ++i) screen->frame(1.0 / 30);
         QVERIFY(game->world->at_pasar());
         play(20);
         QCOMPARE(named("streetView")->property("street").value<QObject*>()->property("map").toString(), QString("pasar"));
+        // at a vendor the action button opens the vendor's goods
+        QCOMPARE(game->action_label(), QString("Belanja"));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+        play(2);
+        QVERIFY(named("pasarPanel")->isVisible());
         shot("world_market");
+        // the vendors' signs and names stand clear of the message line, the strip and the controls
+        const QStringList label_trouble = label_faults(window, {named("message"), named("wokStrip"), named("stick"), named("action")});
+        QVERIFY2(label_trouble.isEmpty(), qPrintable(label_trouble.join("\n")));
+
+        const std::vector<const Json*> goods = game->_pasar_toppings();
+        QVERIFY(!goods.empty());
+        const std::string id = jsonu::text(*goods[0], "id");
+        const QString name = QString::fromStdString(svc->data.txt_of(*goods[0], "name", id));
+        const int before = svc->state.stock(id);
+        QVERIFY(click(name + " ("));
+        QCOMPARE(svc->state.stock(id), before + svc->economy.pack_size());
+
+        game->world->walk_home();
+        for (int i = 0; i < 1800 && !game->world->at_stove(); ++i) screen->frame(1.0 / 30);
+        QVERIFY(game->world->at_stove());
+        play(20);
+        QVERIFY(!game->_stall_closed);  // open again
+        QCOMPARE(named("streetView")->property("street").value<QObject*>()->property("map").toString(), QString("gang"));
+        // at the stove the panel opens with the bought stock on its tile
+        QCOMPARE(game->action_label(), QString("Masak"));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+        play(2);
+        QVERIFY(game->cooking_open());
+        if (QQuickItem* t = tile(id)) QCOMPARE(t->property("badge").toString(), QString::number(svc->state.stock(id)));
+        QVERIFY(click("X"));
+    }
+
+    // A paused day in the street is still: no rain, no steam, no frames of its own.
+    void a_paused_day_draws_nothing() {
+        game->_pause();
+        QVERIFY(game->paused);
+        QCOMPARE_LE(unprompted_frames(1500), 2);
+        game->_resume();
+        QVERIFY(!game->paused);
+        play(1);
+    }
+
+    // Between days the settings switch to the classic screen and back; both play the same save.
+    void the_screens_switch_between_days_on_one_save() {
+        game->time_left = 0.05;
+        for (int i = 0; i < 600 && owner->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 30);
+        QCOMPARE(owner->phase, Main::Phase::SUMMARY);
+        for (int i = 0; i < 6 && !owner->_at_prep_home; ++i) QVERIFY(click("Lanjut"));
+        QVERIFY(owner->_at_prep_home);
+        const int day = svc->state.day;
+        const int64_t money = svc->state.money;
+        const auto inventory = svc->state.inventory;
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Klasik"));
+        QCOMPARE(chosen, QString("classic"));
+
+        QVERIFY(open("classic"));
+        QVERIFY(!game);
+        QCOMPARE(svc->state.day, day);
+        QCOMPARE(svc->state.money, money);
+        QCOMPARE(svc->state.inventory, inventory);
+        QVERIFY(owner->_at_prep_home);
+        QVERIFY(click("Buka Seblak!"));
+        QCOMPARE(owner->phase, Main::Phase::SERVICE);
+        play(30);
+        QVERIFY(all_named(window->contentItem(), "topping_").size() > 0);  // the classic station
+        owner->time_left = 0.05;
+        for (int i = 0; i < 600 && owner->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 30);
+        for (int i = 0; i < 6 && !owner->_at_prep_home; ++i) QVERIFY(click("Lanjut"));
+        QVERIFY(owner->_at_prep_home);
+        QCOMPARE(svc->state.day, day + 1);
+        const int64_t money2 = svc->state.money;
+        QVERIFY(click("Pengaturan"));
+        QVERIFY(click("Jalanan 3D"));
+        QCOMPARE(chosen, QString("world"));
+
+        QVERIFY(open("world"));
+        QVERIFY(game);
+        QCOMPARE(svc->state.day, day + 1);
+        QCOMPARE(svc->state.money, money2);
+        QVERIFY(game->_at_prep_home);
+        QVERIFY(click("Buka Seblak!"));
+        QCOMPARE(game->phase, Main::Phase::SERVICE);
+        play(30);
+        QVERIFY(named("streetView")->isVisible());
+        QCOMPARE(game->action_label(), QString("Masak"));
+    }
+
+    // The top tier's busy drawer: three woks with their cards and every topping still fit.
+    void a_busy_top_tier_drawer_fits() {
+        game->time_left = 0.05;
+        for (int i = 0; i < 600 && game->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 30);
+        for (int i = 0; i < 6 && !game->_at_prep_home; ++i) QVERIFY(click("Lanjut"));
+        QVERIFY(game->_at_prep_home);
+        svc->state.tier = 5;
+        svc->state.level = std::max(svc->state.level, 18);
+        for (const Json& t : svc->data.toppings) svc->state.inventory[jsonu::text(t, "id")] = 120;
+        QVERIFY(click("Buka Seblak!"));
+        QCOMPARE(game->phase, Main::Phase::SERVICE);
+        play(4);
+        QVERIFY(game->station.wajans.size() > 1);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+        play(2);
+        QVERIFY(game->cooking_open());
+        for (const double k : {1.3, 1.0}) {
+            set_text_scale(k);
+            panel_fits(QString("tier 5 at %1 %").arg(int(k * 100)));
+            if (QTest::currentTestFailed()) return;
+        }
+        // a finger pulling the drawer up from a place that is no ingredient scrolls it
+        QQuickItem* list = all_named(named("stationView"), "drawer_list").value(0);
+        QQuickItem* spice = all_named(named("stationView"), "spice_label").value(0);
+        QVERIFY(list && spice);
+        QCOMPARE(list->property("contentY").toDouble(), 0.0);
+        const QPoint from = centre_of(spice);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseMove(window, from - QPoint(0, 12 * i));
+            frames(1);
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 144));
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("contentY").toDouble() > 40, 10000);
+        QVERIFY(!named("drag_ghost")->isVisible());
+        shot("world_panel_tier5");
     }
 };
 

@@ -1,11 +1,13 @@
 #include "ui_support.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ui {
@@ -101,7 +103,7 @@ bool TestWindow::show() {
 
 void TestWindow::frames(int n) { draw_frames(_window.get(), n); }
 
-bool draw_frames(QQuickWindow* window, int n) {
+bool draw_frames(QQuickWindow* window, int n, int timeout_ms) {
     // frameSwapped comes from the render thread. It is counted here, on the test's thread, through
     // a queued call: a signal spy would be written by the render thread while this thread destroys
     // it at the end of each wait.
@@ -111,7 +113,7 @@ bool draw_frames(QQuickWindow* window, int n) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &guard, [&swapped] { ++swapped; },
                          Qt::QueuedConnection);
         window->update();
-        if (!QTest::qWaitFor([&swapped] { return swapped > 0; }, 5000)) return false;
+        if (!QTest::qWaitFor([&swapped] { return swapped > 0; }, timeout_ms)) return false;
     }
     return true;
 }
@@ -122,9 +124,85 @@ QString TestWindow::screenshot(const QString& name) { return save_screenshot(gra
 
 QPoint TestWindow::at(const QQuickItem* item, QPointF p) { return item->mapToScene(p).toPoint(); }
 
+QQuickItem* find_clickable(QQuickItem* root, const QString& text) {
+    if (!root || !root->isVisible()) return nullptr;
+    const QVariant t = root->property("text");
+    if (t.isValid() && t.toString().contains(text) && root->isEnabled() &&
+        root->metaObject()->indexOfSignal("clicked()") >= 0)
+        return root;
+    for (QQuickItem* c : root->childItems())
+        if (QQuickItem* f = find_clickable(c, text)) return f;
+    return nullptr;
+}
+
+void scroll_into_view(QQuickItem* item) {
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        const double view = p->height();
+        const double content = p->property("contentHeight").toDouble();
+        const double top = item->mapToItem(p, QPointF(0, 0)).y() + p->property("contentY").toDouble();
+        p->setProperty("contentY", std::clamp(top + item->height() / 2 - view / 2, 0.0, std::max(0.0, content - view)));
+    }
+}
+
+void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f) {
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return;
+    f(root);
+    for (QQuickItem* c : root->childItems()) each_item(c, f);
+}
+
+QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+QStringList text_faults(QQuickItem* root, int min_px) {
+    QStringList faults;
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return faults;
+    const QByteArray cls = root->metaObject()->className();
+    if (cls.startsWith("QQuickText") && !cls.startsWith("QQuickTextInput")) {
+        const QString text = root->property("text").toString();
+        if (!text.trimmed().isEmpty()) {
+            const bool fits = root->property("fontSizeMode").toInt() != 0;
+            const int smallest = fits ? root->property("minimumPixelSize").toInt()
+                                      : root->property("font").value<QFont>().pixelSize();
+            if (smallest < min_px) faults << QString("%1 px: %2").arg(smallest).arg(text);
+            if (root->property("truncated").toBool()) faults << QString("cut: %1").arg(text);
+            if (root->property("paintedHeight").toDouble() > root->height() + 2)
+                faults << QString("taller than its box (%1 > %2): %3")
+                              .arg(root->property("paintedHeight").toDouble()).arg(root->height()).arg(text);
+        }
+    }
+    for (QQuickItem* c : root->childItems()) faults << text_faults(c, min_px);
+    return faults;
+}
+
+QPoint centre_of(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
 QPointingDevice* touch_screen() {
     static QPointingDevice* dev = QTest::createTouchDevice();
     return dev;
+}
+
+UnpromptedFrames::UnpromptedFrames(QQuickWindow* w) : _window(w) {
+    w->installEventFilter(this);
+    connect(w, &QQuickWindow::afterAnimating, this, [this] {
+        if (!std::exchange(_prompted, false)) ++_count;
+    });
+}
+
+UnpromptedFrames::~UnpromptedFrames() { _window->removeEventFilter(this); }
+
+bool UnpromptedFrames::eventFilter(QObject* obj, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Expose: case QEvent::Resize: case QEvent::Enter: case QEvent::Leave:
+    case QEvent::MouseMove: case QEvent::HoverMove: case QEvent::FocusIn: case QEvent::FocusOut:
+    case QEvent::WindowActivate: case QEvent::WindowDeactivate:
+        _prompted = true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(obj, e);
 }
 
 }  // namespace ui

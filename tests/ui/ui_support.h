@@ -19,7 +19,9 @@
 #include <QVariantMap>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace ui {
 
@@ -79,9 +81,43 @@ private:
 // A touch screen for QTest::touchEvent, made once per process.
 QPointingDevice* touch_screen();
 
-// Asks the window for n frames and waits until each is drawn (up to five seconds a frame); false
+// The first visible, enabled item under root that can be clicked and whose text holds `text`.
+QQuickItem* find_clickable(QQuickItem* root, const QString& text);
+// Scrolls every list the item sits in so that the item is in view, as a player scrolls a long
+// menu before pressing something near its end.
+void scroll_into_view(QQuickItem* item);
+// Calls f on root and every item below it that is visible and not fully transparent.
+void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f);
+// The item's rectangle in window coordinates.
+QRectF scene_rect(const QQuickItem* item);
+// Every visible text under root that carries something: none below min_px (a text that shrinks
+// to fit counts by its smallest size), none cut by an ellipsis or a line limit, none taller than
+// its own box. One line for each fault found.
+QStringList text_faults(QQuickItem* root, int min_px);
+// The centre of an item in window coordinates, for QTest's mouse functions.
+QPoint centre_of(const QQuickItem* item);
+
+// Asks the window for n frames and waits until each is drawn (up to timeout_ms a frame); false
 // when one never came.
-bool draw_frames(QQuickWindow* window, int n = 1);
+bool draw_frames(QQuickWindow* window, int n = 1, int timeout_ms = 5000);
+
+// Counts the frames a window draws that no window-system event asked for. Other tests share the
+// display: their windows open over this one and uncover it, the pointer enters and leaves, and
+// each of those rightly draws a frame; a frame after none of them is the game's own.
+class UnpromptedFrames : public QObject {
+public:
+    explicit UnpromptedFrames(QQuickWindow* w);
+    ~UnpromptedFrames() override;
+    int take() { return std::exchange(_count, 0); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    QQuickWindow* _window;
+    bool _prompted = false;
+    int _count = 0;
+};
 
 }  // namespace ui
 

@@ -358,3 +358,32 @@ TEST_F(CardTest, TextsFollowTheLanguage) {
     state.settings["lang"] = "id";
     EXPECT_EQ(card.mood_text(), "Santai");
 }
+
+TEST_F(CardTest, DrawnFaceFollowsTheMoodAndATypeWithoutOneKeepsItsLetter) {
+    // this catalog drew a face for the student only
+    for (const char* icon : {"face_mahasiswa", "mood_happy", "mood_neutral", "mood_impatient"})
+        dir.write(QStringLiteral("assets/icons/%1.png").arg(icon), "png");
+    CustomerCard card(*data, rng);
+    card.setup(customer(100.0));
+    EXPECT_TRUE(card.face_url().endsWith("assets/icons/face_mahasiswa.png")) << card.face_url().toStdString();
+    int mood_signals = 0;
+    QObject::connect(&card, &CustomerCard::mood_changed, [&] { ++mood_signals; });
+    const std::pair<double, const char*> stages[] = {{0.0, "mood_happy"}, {45.0, "mood_neutral"}, {30.0, "mood_impatient"}};
+    for (auto [wait, icon] : stages) {
+        card.update(wait);
+        EXPECT_TRUE(card.mood_face_url().endsWith(QStringLiteral("/%1.png").arg(icon)))
+            << icon << " got " << card.mood_face_url().toStdString();
+    }
+    EXPECT_EQ(mood_signals, 2);  // the view hears each change of expression
+
+    // the fussy customer's type has no face here: no picture, the letter stays
+    card.setup(customer(100.0, 2, 3, true));
+    EXPECT_EQ(card.face_url(), "");
+    EXPECT_EQ(card.mood_face_url(), "");
+    EXPECT_EQ(card.initial(), "P");
+    // nor does a type whose id could not name a file
+    CustomerPtr odd = customer(100.0);
+    odd->type = "../face_mahasiswa";
+    card.setup(odd);
+    EXPECT_EQ(card.face_url(), "");
+}

@@ -3,6 +3,9 @@
 
 #include <QDir>
 
+#include <map>
+
+#include "core/util.h"
 #include "game/main.h"
 #include "game/iso_stall.h"
 #include "services/services.h"
@@ -297,12 +300,29 @@ TEST_F(DayFixture, CardsShowWhetherTheReadyDishFitsTheirOrder) {
         }
         EXPECT_EQ(first.fits_ready_dish(), k.first_fits);
         EXPECT_EQ(second.fits_ready_dish(), k.second_fits);
-        // a customer arriving while the dish waits is told at once
-        CustomerCard& third = arrive();
-        *third.customer()->order = *second.customer()->order;
-        third.setup(third.customer());
-        game->_process(DT);
-        EXPECT_EQ(third.fits_ready_dish(), k.second_fits);
+    }
+
+    // A customer arriving while a dish waits is told at once, before any frame. The same seed
+    // replays the same arrival: once to learn the order, once with a dish cooked for it or a
+    // spice off.
+    for (bool same : {true, false}) {
+        SCOPED_TRACE(same ? "a dish for the order" : "a dish a spice off");
+        start();
+        game->_start_day();
+        game->spawn_timer = 100;
+        const Order wanted = *arrive().customer()->order;
+        start();
+        game->_start_day();
+        game->spawn_timer = 100;
+        Wajan* w = game->station.free_wajan();
+        ASSERT_NE(w, nullptr);
+        w->start(wanted.toppings, same ? wanted.spice : wanted.spice + 1, 5.0, wanted.style, wanted.drink);
+        w->doneness = 0.7;
+        w->lift();
+        CustomerCard& c = arrive();
+        ASSERT_EQ(c.customer()->order->toppings, wanted.toppings);  // the replay holds
+        ASSERT_EQ(c.customer()->order->spice, wanted.spice);
+        EXPECT_EQ(c.fits_ready_dish(), same);
     }
 
     // Taking the dish clears the mark on every card; a changed order drops a fit it no longer has.
@@ -318,6 +338,12 @@ TEST_F(DayFixture, CardsShowWhetherTheReadyDishFitsTheirOrder) {
     a.press_serve();
     ASSERT_EQ(game->cards.size(), 1u);
     EXPECT_FALSE(b.fits_ready_dish()) << "the dish is gone";
+    cook_for(b, true);
+    ASSERT_TRUE(b.fits_ready_dish());
+    // a wok emptied by any way drops the mark at once, with no frame run
+    for (auto& w : game->station.wajans)
+        if (w->state == Wajan::READY) w->clear();
+    EXPECT_FALSE(b.fits_ready_dish()) << "the wok was emptied";
     cook_for(b, true);
     ASSERT_TRUE(b.fits_ready_dish());
     b.customer()->max_spice = 3;
@@ -473,4 +499,44 @@ TEST_F(DayFixture, MarketTripAwayAndBack) {
     EXPECT_FALSE(iso->carrying());
     game->_on_buy_pasar("telur");  // not at the market: ignored
     EXPECT_EQ(svc->state.stock("telur"), before + svc->economy.pack_size());
+}
+
+// A serve celebrates from the served card's place while the top bar counts up to the new sum; the
+// day's summary lists the stars, and a level and a new title each as a moment of their own.
+TEST_F(DayFixture, ServeCelebratesFromItsCardAndTheSummaryHasItsMoments) {
+    dir.write_json("data/ranking.json", Json::parse(R"({"titles": [
+        {"level": 1, "name": "Pedagang Pemula"}, {"level": 3, "name": "Tukang Seblak"}]})"));
+    start();
+    game->_start_day();
+    arrive();
+    CustomerCard& second = arrive();
+    run(DT);
+    const std::string before = game->hud_money;
+    std::vector<int> places;
+    QObject::connect(&game->celebration, &Celebration::burst, [&](int slot, const QString&, int) { places.push_back(slot); });
+    serve(second, true);
+    EXPECT_EQ(places, std::vector<int>{1});
+    EXPECT_EQ(game->hud_money, before) << "the count starts from the figure shown";
+    run(Celebration::COUNT_TIME / 2);
+    EXPECT_NE(game->hud_money, before);
+    EXPECT_NE(game->hud_money, Util::rp(svc->state.money));
+    run(Celebration::COUNT_TIME);
+    EXPECT_EQ(game->hud_money, Util::rp(svc->state.money));
+    const int stars = game->stats.stars;
+    EXPECT_GE(stars, 1);
+
+    svc->state.level = 2;  // level 3 brings the title "Tukang Seblak"
+    svc->state.qp = int(svc->quests.required_qp());
+    run(1000);
+    ASSERT_EQ(game->phase, Main::Phase::SUMMARY);
+    std::map<std::string, const Entry*> moments;
+    for (const Entry* e : game->summary_overlay.body.all(Entry::Kind::Label))
+        if (!e->moment.empty()) moments[e->moment] = e;
+    ASSERT_EQ(moments.size(), 3u);
+    EXPECT_EQ(moments["stars"]->value, stars);
+    EXPECT_EQ(moments["stars"]->maximum, 3);  // one customer served
+    EXPECT_EQ(moments["stars"]->icon, "ui_star");
+    EXPECT_NE(moments["level"]->text.find("Level 3"), std::string::npos);
+    EXPECT_NE(moments["title"]->text.find("Tukang Seblak"), std::string::npos);
+    EXPECT_FALSE(game->celebration.counting() || game->celebration.toast_shown());
 }

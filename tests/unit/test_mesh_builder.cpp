@@ -120,6 +120,34 @@ TEST(MeshBuilder, TransformsChainFromTheOutsideIn) {
     EXPECT_NEAR(b.mesh().bounds.extent(2), 2, 1e-5);
 }
 
+// Each solid's triangles start where the mesh says, once per solid however it was drawn (a
+// frustum draws through lathe), and an appended mesh brings its own solids along.
+TEST(MeshBuilder, RecordsWhereEachSolidBegins) {
+    MeshBuilder part;
+    part.box(Xform{}, 1, 1, 1, hex("#ff0000"));
+    part.sphere(Xform::at(0, 2, 0), 0.5f, 6, 4, hex("#00ff00"));
+    const Mesh p = part.take();
+    ASSERT_EQ(p.solids.size(), 2u);
+
+    MeshBuilder b;
+    b.box(Xform{}, 1, 1, 1, hex("#ffffff"));
+    const auto after_box = uint32_t(b.mesh().indices.size());
+    b.frustum(Xform{}, 0.5f, 0.2f, 1, 8, hex("#ffffff"));
+    const auto after_frustum = uint32_t(b.mesh().indices.size());
+    b.append(Xform::at(3, 0, 0), p);
+    Mesh none;  // a mesh made without a builder counts as one solid
+    none.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    none.normals = {0, 0, 1, 0, 0, 1, 0, 0, 1};
+    none.colors = std::vector<float>(12, 1.0f);
+    none.indices = {0, 1, 2};
+    const auto before_none = uint32_t(b.mesh().indices.size());
+    b.append(Xform{}, none);
+    const Mesh m = b.take();
+    const std::vector<uint32_t> want{0, after_box, after_frustum, after_frustum + p.solids[1], before_none};
+    EXPECT_EQ(m.solids, want);
+    for (std::size_t k = 1; k < m.solids.size(); ++k) EXPECT_EQ(m.solids[k] % 3, 0u);
+}
+
 TEST(MeshBuilder, HexColours) {
     const Rgba c = hex("#ff800040");
     EXPECT_FLOAT_EQ(c.r, 1.0f);

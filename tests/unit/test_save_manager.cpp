@@ -68,7 +68,7 @@ TEST_F(SaveFixture, WrapperHoldsTabIndentedBodyAndItsChecksum) {
     ASSERT_TRUE(wrapper["body"].is_string());
     const std::string body = wrapper["body"];
     EXPECT_NE(body.find("\n\t\"money\": 77700"), std::string::npos) << body;
-    EXPECT_EQ(Json::parse(body)["save_version"], 6);
+    EXPECT_EQ(Json::parse(body)["save_version"], SaveManager::SAVE_VERSION);
     EXPECT_EQ(wrapper["checksum"], SaveManager::checksum(body));
     EXPECT_EQ(std::string(wrapper["checksum"]).size(), 64u);
     EXPECT_EQ(read_file(saves().save_path).find('\n'), std::string::npos) << "the wrapper has no indentation";
@@ -156,7 +156,7 @@ TEST_F(SaveFixture, MigrationFromVersionOne) {
     write_file(saves().save_path, wrapped({{"save_version", 2}, {"inventory", Json::object()}}));
     ASSERT_TRUE(saves().load_game());
     EXPECT_TRUE(state().inventory.empty());
-    EXPECT_EQ(saves().migrate({{"save_version", 99}})["save_version"], 6);
+    EXPECT_EQ(saves().migrate({{"save_version", 99}})["save_version"], SaveManager::SAVE_VERSION);
     EXPECT_EQ(saves().migrate({{"save_version", 3}, {"items", 5}})["items"], 5) << "present keys stay as they are";
 }
 
@@ -226,14 +226,14 @@ TEST_F(SaveFixture, DeepOrHugeBodiesAreRefusedAsDamaged) {
 }
 
 TEST_F(SaveFixture, VersionsOutsideTheKnownRangeAreRefused) {
-    const Json cases[] = {int64_t(-2147483648LL), 0, 7, 1e300, "6", Json::array()};
+    const Json cases[] = {int64_t(-2147483648LL), 0, SaveManager::SAVE_VERSION + 1, 1e300, "6", Json::array()};
     for (const Json& v : cases) {
         write_file(saves().save_path, wrapped({{"save_version", v}, {"day", 9}}));
         state().day = 1;
         EXPECT_FALSE(saves().load_game()) << v.dump();
         EXPECT_EQ(state().day, 1) << v.dump();
     }
-    for (int v : {1, 6}) {
+    for (int v : {1, 6, SaveManager::SAVE_VERSION}) {
         write_file(saves().save_path, wrapped({{"save_version", v}, {"day", 9}}));
         ASSERT_TRUE(saves().load_game()) << v;
         EXPECT_EQ(state().day, 9);

@@ -1,6 +1,7 @@
 // The shop menus between days, as entry trees: phone stock, upgrades, the move, staff, the
-// promotion and branches — what each row says, its colour, which buttons can be pressed, what a
-// purchase changes and that it reaches the save.
+// promotion and branches — each good a card (icon, name, effect, price pill, button): what it
+// says, its colour and state, which buttons can be pressed, what a purchase changes and that it
+// reaches the save.
 #include <gtest/gtest.h>
 
 #include "game/main.h"
@@ -41,9 +42,9 @@ struct ShopFixture : ::testing::Test {
         const Entry* e = find(part);
         return e && game->activate(game->prep_overlay, e->action);
     }
-    // The row whose label holds `part`.
+    // The card whose label holds `part`.
     const Entry* row_of(const std::string& part) {
-        for (const Entry* r : screen().all(Entry::Kind::Row))
+        for (const Entry* r : screen().all(Entry::Kind::Card))
             for (const auto& c : r->children)
                 if (c->kind == Entry::Kind::Label && c->text.find(part) != std::string::npos) return r;
         return nullptr;
@@ -123,8 +124,12 @@ TEST_F(ShopFixture, StockRowTurnsBadBelowTheWarning) {
         EXPECT_EQ(label_in(r)->color, c.colour) << "stock " << c.stock;
     }
     EXPECT_NE(find("ongkir 20%."), nullptr) << "the fee line shows the surcharge as a whole percent";
-    EXPECT_EQ(screen().all(Entry::Kind::Image).size(), svc->data.toppings_for_tier(1).size())
-        << "one topping picture per row";
+    const auto cards = screen().all(Entry::Kind::Card);
+    ASSERT_EQ(cards.size(), svc->data.toppings_for_tier(1).size()) << "one card per topping";
+    for (const Entry* c : cards) {
+        EXPECT_FALSE(c->icon.empty()) << c->text;
+        EXPECT_EQ(c->all(Entry::Kind::Button).size(), 1u) << c->text;
+    }
 
     // The top tier's fourteen toppings do not fit the panel: they scroll in a list of at most
     // 620, and "Kembali" stays below it.
@@ -149,7 +154,9 @@ TEST_F(ShopFixture, BuyingAPackByPhone) {
     game->_show_stock();
     const Entry* b = button_in(row_of("Telur Orak-arik: "));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text, "+5  (Rp 7.200)");
+    EXPECT_EQ(b->text, "+5 porsi");
+    EXPECT_EQ(row_of("Telur Orak-arik: ")->price, "Rp 7.200");
+    EXPECT_EQ(row_of("Telur Orak-arik: ")->icon, "telur");
     EXPECT_FALSE(b->enabled) << "one rupiah short";
     EXPECT_FALSE(press_in_row("Telur Orak-arik: "));
     EXPECT_EQ(svc->state.inventory["telur"], 4);
@@ -189,30 +196,36 @@ TEST_F(ShopFixture, UpgradeStatesAndBuyingWithExactlyThePrice) {
     EXPECT_EQ(tile_before, "Upgrade (3 tersedia)");
     game->_show_upgrades();
 
-    const Entry* stools = row_of("Kursi Plastik - ");
+    const Entry* stools = row_of("Kursi Plastik");
     ASSERT_NE(stools, nullptr);
     EXPECT_EQ(label_in(stools)->color, colors::TEXT);
-    EXPECT_EQ(button_in(stools)->text, "Beli Rp 60.000");
+    EXPECT_NE(stools->find_text("Dua kursi tambahan"), nullptr) << "the effect line under the name";
+    EXPECT_EQ(stools->price, "Rp 60.000");
+    EXPECT_EQ(stools->status, "");
+    EXPECT_EQ(button_in(stools)->text, "Beli");
     EXPECT_TRUE(button_in(stools)->enabled) << "exactly the price in hand is enough";
-    const Entry* banner = row_of("Spanduk Promo - ");
+    const Entry* banner = row_of("Spanduk Promo");
     EXPECT_FALSE(button_in(banner)->enabled) << "90.000 is more than we have";
-    const Entry* fan = row_of("Kipas Angin - ");
+    const Entry* fan = row_of("Kipas Angin");
     EXPECT_EQ(label_in(fan)->color, colors::LOCKED);
+    EXPECT_EQ(fan->status, "locked");
     EXPECT_EQ(button_in(fan)->text, "Butuh Lapak Tenda");
     EXPECT_FALSE(button_in(fan)->enabled);
 
-    // The list scrolls: 94 per upgrade, never more than 620.
+    // The cards scroll in a list of at most 620.
     const Entry* list = nullptr;
     for (const auto& c : screen().children)
         if (c->kind == Entry::Kind::Column) list = c.get();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->children.size(), svc->data.upgrades.size());
-    EXPECT_EQ(list->min_height, std::min(94 * int(svc->data.upgrades.size()), 620));
+    EXPECT_GT(list->step, 1);
+    EXPECT_EQ(list->min_height, 620);
 
-    ASSERT_TRUE(press_in_row("Kursi Plastik - "));
+    ASSERT_TRUE(press_in_row("Kursi Plastik"));
     EXPECT_EQ(svc->state.money, 0);
-    stools = row_of("Kursi Plastik - ");
+    stools = row_of("Kursi Plastik");
     EXPECT_EQ(label_in(stools)->color, colors::GOOD);
+    EXPECT_EQ(stools->status, "owned");
     EXPECT_EQ(button_in(stools)->text, "Sudah punya");
     EXPECT_FALSE(button_in(stools)->enabled);
     EXPECT_NE(find("Uang: Rp 0. Upgrade berlaku permanen."), nullptr);
@@ -249,9 +262,13 @@ TEST_F(ShopFixture, MoveButtonWaitsForAllThreeConditions) {
         EXPECT_EQ(level->color, c.level_ok ? colors::GOOD : colors::BAD);
         EXPECT_EQ(money->color, c.money_ok ? colors::GOOD : colors::BAD);
         EXPECT_EQ(fame->color, c.fame_ok ? colors::GOOD : colors::BAD);
-        const Entry* go = find("Pindah sekarang! (bayar Rp 1.000.000)");
+        const Entry* go = find("Pindah sekarang!");
         ASSERT_NE(go, nullptr);
         EXPECT_EQ(go->enabled, c.level_ok && c.money_ok && c.fame_ok);
+        const Entry* card = row_of("Level 4  (sekarang ");
+        ASSERT_NE(card, nullptr) << "the conditions stand on the next place's card";
+        EXPECT_EQ(card->price, "Rp 1.000.000");
+        EXPECT_EQ(card->status, go->enabled ? "" : "locked");
     }
     EXPECT_NE(find("Level 4  (sekarang 4)"), nullptr);
     EXPECT_NE(find("Uang Rp 1.000.000  (sekarang Rp 1.000.000)"), nullptr);
@@ -298,8 +315,9 @@ TEST_F(ShopFixture, HiringNeedsADaysWageButTakesNothingAndFiringAlwaysWorks) {
     svc->state.tier = 3;
     svc->state.money = 39999;  // the kitchen helper earns 40.000 a day
     game->_show_staff();
-    const Entry* helper = row_of("Asisten Dapur (Rp 40.000/hari) - ");
+    const Entry* helper = row_of("Asisten Dapur");
     ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->price, "Rp 40.000/hari");
     EXPECT_EQ(label_in(helper)->color, colors::TEXT);
     EXPECT_EQ(button_in(helper)->text, "Rekrut");
     EXPECT_FALSE(button_in(helper)->enabled);
@@ -312,6 +330,7 @@ TEST_F(ShopFixture, HiringNeedsADaysWageButTakesNothingAndFiringAlwaysWorks) {
     EXPECT_TRUE(svc->state.staff == std::vector<std::string>{"asisten"});
     helper = row_of("Asisten Dapur");
     EXPECT_EQ(label_in(helper)->color, colors::GOOD);
+    EXPECT_EQ(helper->status, "owned");
     EXPECT_EQ(button_in(helper)->text, "Berhentikan");
     EXPECT_TRUE(saved().staff == std::vector<std::string>{"asisten"});
     ASSERT_TRUE(press("Kembali"));
@@ -330,7 +349,7 @@ TEST_F(ShopFixture, LockedStaffAreGreyAndNameTheirTier) {
     svc->state.tier = 2;
     svc->state.money = 10000000;
     game->_show_staff();
-    const Entry* waiter = row_of("Pelayan (");
+    const Entry* waiter = row_of("Pelayan");
     ASSERT_NE(waiter, nullptr);
     EXPECT_EQ(label_in(waiter)->color, colors::LOCKED);
     EXPECT_EQ(button_in(waiter)->text, "Butuh Kios Seblak");
@@ -365,10 +384,12 @@ TEST_F(ShopFixture, BranchesOpenOnceEach) {
     svc->state.money = 5000000;
     game->_show_branches();
     EXPECT_NE(find("Uang: Rp 5.000.000. Tiap cabang memberi"), nullptr);
-    const Entry* margonda = row_of("Cabang Margonda, Depok - Rp 250.000 / hari");
+    const Entry* margonda = row_of("Cabang Margonda, Depok");
     ASSERT_NE(margonda, nullptr);
     EXPECT_EQ(label_in(margonda)->color, colors::TEXT);
-    EXPECT_EQ(button_in(margonda)->text, "Buka (Rp 5.000.000)");
+    EXPECT_NE(margonda->find_text("Penghasilan Rp 250.000 / hari"), nullptr);
+    EXPECT_EQ(margonda->price, "Rp 5.000.000");
+    EXPECT_EQ(button_in(margonda)->text, "Buka");
     EXPECT_TRUE(button_in(margonda)->enabled);
     EXPECT_FALSE(button_in(row_of("Cabang Summarecon Bekasi"))->enabled);
 
@@ -395,10 +416,10 @@ TEST_F(ShopFixture, MenusInEnglish) {
     svc->state.money = 0;
     game->_show_upgrades();
     EXPECT_EQ(screen().children.front()->text, "Seblak Upgrades");
-    EXPECT_NE(find("Buy Rp 60.000"), nullptr) << "the buttons read in English";
-    EXPECT_NE(find("Plastic Stools - "), nullptr) << "and so do the catalog's names";
+    EXPECT_NE(find("Buy"), nullptr) << "the buttons read in English";
+    EXPECT_NE(find("Plastic Stools"), nullptr) << "and so do the catalog's names";
     game->_show_branches();
-    EXPECT_NE(find("Margonda Branch, Depok - Rp 250.000 / day"), nullptr);
+    EXPECT_NE(find("Earns Rp 250.000 / day"), nullptr);
     game->_show_move();
     EXPECT_EQ(screen().children.front()->text, "Your seblak is already at the best spot!");
 }
@@ -419,13 +440,14 @@ TEST_F(ShopFixture, DamagedCatalogGivesDefaultsAndDisabledButtons) {
 
     game->_show_stock();
     EXPECT_NE(find("ongkir 20%"), nullptr) << "a fee that is not a number falls back to 20 %";
-    EXPECT_EQ(screen().all(Entry::Kind::Image).size(), 1u) << "an entry without an id gets no row";
+    EXPECT_EQ(screen().all(Entry::Kind::Card).size(), 1u) << "an entry without an id gets no card";
     EXPECT_NE(find("telur: "), nullptr) << "a topping without a name shows its id";
 
     game->_show_upgrades();
     const auto buttons = screen().all(Entry::Kind::Button);
     ASSERT_EQ(buttons.size(), 4u);  // three upgrades and "Kembali"
     EXPECT_FALSE(buttons[0]->enabled) << "a price written as text cannot be paid";
+    EXPECT_EQ(screen().all(Entry::Kind::Card)[0]->price, "") << "and shows no price pill";
     EXPECT_EQ(buttons[1]->text, "Butuh 9") << "a tier the catalog lacks shows its number";
     EXPECT_FALSE(buttons[2]->enabled) << "a negative price is not a price";
     EXPECT_FALSE(game->activate(game->prep_overlay, buttons[0]->action));
@@ -440,14 +462,14 @@ TEST_F(ShopFixture, DamagedCatalogGivesDefaultsAndDisabledButtons) {
 
     svc->state.tier = 5;
     game->_show_branches();
-    EXPECT_NE(find(" - Rp 0 / hari"), nullptr);
+    EXPECT_NE(find("Penghasilan Rp 0 / hari"), nullptr);
     EXPECT_FALSE(screen().all(Entry::Kind::Button)[0]->enabled) << "a branch without a price cannot be bought";
 
     svc->state.tier = 1;
     game->_show_move();
     const Entry* go = find("Pindah sekarang!");
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(go->text, "Pindah sekarang! (bayar Rp 0)");
+    EXPECT_EQ(row_of("Level ")->price, "Rp 0");
     game->_show_prep();  // every hub tile of this catalog still builds
     EXPECT_NE(tile("ui_move"), nullptr);
 }

@@ -693,3 +693,33 @@ TEST_F(WorldMainTest, WronglyTypedFriendshipEntriesAndMissingLinesGiveDefaults) 
     EXPECT_EQ(game->book.friendship("rina"), 1) << "a broken entry counts from zero";
     EXPECT_EQ(jsonu::whole(game->book.entry("rina"), "visits", 0), 1);
 }
+
+// The street teaches its own six pages through the same page builder as the classic screen:
+// every page but the last can be skipped (the first too), and the last one opens the stall.
+TEST_F(WorldMainTest, TutorialWalksTheStreetsOwnPagesAndSkipsFromAnyPage) {
+    svc->state.settings["tutorial_done"] = false;
+    const Entry& body = game->prep_overlay.body;
+    auto press = [&](const char* text) {
+        const Entry* e = body.find_text(text);
+        return e && game->activate(game->prep_overlay, e->action);
+    };
+    game->_show_tutorial(0);
+    const char* titles[] = {"1/6  Jalan-jalan", "2/6  Pesanan", "3/6  Masak", "4/6  Sajikan", "5/6  Warga & Pasar",
+                            "6/6  Quest & Level"};
+    for (int page = 0; page < 6; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_NE(body.find_text(titles[page]), nullptr);
+        EXPECT_EQ(body.find_text("Sebelumnya") != nullptr, page > 0);
+        EXPECT_EQ(body.find_text("Lewati") != nullptr, page < 5);
+        if (page < 5) {
+            ASSERT_TRUE(press("Berikutnya"));
+        }
+    }
+    ASSERT_TRUE(press("Ayo Jualan!"));
+    EXPECT_TRUE(jsonu::flag(svc->state.settings, "tutorial_done", false));
+    EXPECT_TRUE(game->_at_prep_home);
+
+    game->_show_tutorial(0);
+    ASSERT_TRUE(press("Lewati")) << "a returning player skips from the first page";
+    EXPECT_TRUE(game->_at_prep_home);
+}

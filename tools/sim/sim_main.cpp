@@ -227,8 +227,11 @@ int main(int argc, char** argv) {
             reader.save_path = svc.saves.save_path;
             reader.bak_path = svc.saves.bak_path;
             reader.tmp_path = svc.saves.tmp_path;
+            reader.history_path = svc.saves.history_path;
+            reader.history_tmp_path = svc.saves.history_tmp_path;
             if (!reader.load_game()) return fail("the end-of-day save does not load");
-            if (loaded.to_dict() != s.to_dict()) return fail("the end-of-day save loads back different");
+            if (loaded.to_dict() != s.to_dict() || loaded.history != s.history)
+                return fail("the end-of-day save loads back different");
 
             Json line = {{"day", game.summary.day_done}, {"tier", s.tier},    {"level", s.level},
                          {"qp", s.qp},                    {"money", s.money},  {"fame", s.fame},

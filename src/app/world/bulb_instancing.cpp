@@ -16,7 +16,7 @@ void BulbInstancing::set_bulbs(const std::vector<SceneBulb>& bulbs, bool pasar) 
     _kept = std::move(next);
     _buffer.clear();
     for (const Kept& k : _kept) {
-        const float s = float(k.radius / 50.0);
+        const auto s = float(k.radius);
         const QColor c(QString::fromLatin1(k.colour));
         const auto e = calculateTableEntry(QVector3D(float(k.pos.x), float(k.pos.y), float(k.pos.z)), QVector3D(s, s, s),
                                            QVector3D(), c);

@@ -37,11 +37,14 @@ QVariant StreetLabels::data(const QModelIndex& index, int role) const {
     case TintRole: return l.colour;
     case FillRole: return l.ratio;
     case AlphaRole: return l.opacity;
+    case BoxRole: return l.box;
+    case PxRole: return l.px;
+    case ShownRole: return l.shown;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> StreetLabels::roleNames() const {
     return {{KindRole, "kind"}, {LabelRole, "label"}, {AtRole, "at"}, {TintRole, "tint"}, {FillRole, "fill"},
-            {AlphaRole, "alpha"}};
+            {AlphaRole, "alpha"}, {BoxRole, "box"}, {PxRole, "px"}, {ShownRole, "shown"}};
 }

@@ -3,13 +3,16 @@
 //
 // Every frame the street view gathers what should stand over the figures — names, speech
 // bubbles, patience bars, the rising popups after a serve — and the signs of the stalls, each
-// with the point in the scene it hangs from. The overlay places each row at View3D.mapFrom3DScene of that point, so labels stay
-// readable on top of the scene instead of being hidden behind a roof. Rows keep their order from
-// frame to frame; when only the values change the model reports a change of data, not a reset,
-// so the overlay's delegates live on.
+// with the point in the scene it hangs from. The street scene then lays them out on the screen
+// (LabelLayout) so that none covers another, and gives each row its box in the view's pixels,
+// its letter size and whether it shows; the overlay draws each row in its box, on top of the
+// scene instead of hidden behind a roof. Rows keep their order from frame to frame; when only
+// the values change the model reports a change of data, not a reset, so the overlay's delegates
+// live on.
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QRectF>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,11 +30,15 @@ public:
         QString text;
         QVector3D at;  // the scene point it hangs from
         QColor colour;
-        double ratio = 1;    // a bar's fill, 0..1; a sign's letter height in world units
+        double ratio = 1;  // a bar's fill, 0..1; a sign's letter height in world units; a name's size
         double opacity = 1;
+        // laid out on the screen: the box in the view's pixels, the letters' pixel size
+        QRectF box;
+        double px = 0;
+        bool shown = false;
         bool operator==(const Label&) const = default;
     };
-    enum Role { KindRole = Qt::UserRole + 1, LabelRole, AtRole, TintRole, FillRole, AlphaRole };
+    enum Role { KindRole = Qt::UserRole + 1, LabelRole, AtRole, TintRole, FillRole, AlphaRole, BoxRole, PxRole, ShownRole };
 
     explicit StreetLabels(QObject* parent = nullptr);
 

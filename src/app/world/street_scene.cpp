@@ -1,5 +1,8 @@
 #include "street_scene.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGenericMatrix>
 #include <QVariantMap>
 
 #include <cmath>
@@ -10,6 +13,8 @@
 #include "game/world/actor.h"
 #include "game/world/mesh_builder.h"
 #include "game/world/street_world.h"
+#include "ease.h"
+#include "label_layout.h"
 
 namespace {
 
@@ -73,6 +78,57 @@ void shape_into(MeshBuilder& b, const SceneShape& s, const Xform& x) {
     }
 }
 
+// Calls f(first, end) for each solid of the mesh, as index ranges.
+template <class F>
+void each_solid(const Mesh& m, F&& f) {
+    if (m.solids.empty()) {
+        if (!m.indices.empty()) f(std::size_t(0), m.indices.size());
+        return;
+    }
+    for (std::size_t k = 0; k < m.solids.size(); ++k)
+        f(std::size_t(m.solids[k]), k + 1 < m.solids.size() ? std::size_t(m.solids[k + 1]) : m.indices.size());
+}
+
+// Reorders the mesh's solids nearest first along the view direction. The camera is orthographic
+// and only slides, so one order holds wherever it stands; with the depth test the solids behind
+// then fail before they are shaded, which a software renderer pays for pixel by pixel (Quick 3D
+// sorts separate models so, but not the triangles inside one).
+void nearest_first(Mesh& m, const QVector3D& forward) {
+    struct Span {
+        float depth;
+        uint32_t first, end;
+    };
+    std::vector<Span> spans;
+    each_solid(m, [&](std::size_t first, std::size_t end) {
+        QVector3D sum;
+        for (std::size_t k = first; k < end; ++k) {
+            const Vec3f p = m.position(m.indices[k]);
+            sum += QVector3D(p[0], p[1], p[2]);
+        }
+        spans.push_back({QVector3D::dotProduct(sum / float(end - first), forward), uint32_t(first), uint32_t(end)});
+    });
+    std::stable_sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.depth < b.depth; });
+    std::vector<uint32_t> indices, solids;
+    indices.reserve(m.indices.size());
+    solids.reserve(spans.size());
+    for (const Span& s : spans) {
+        solids.push_back(uint32_t(indices.size()));
+        indices.insert(indices.end(), m.indices.begin() + s.first, m.indices.begin() + s.end);
+    }
+    m.indices = std::move(indices);
+    m.solids = std::move(solids);
+}
+
+// A placement made of turns, moves and one even scale, as a node's position, rotation and scale.
+void place_part(NaivePart& part, const Xform& x, bool shown) {
+    const float s = std::sqrt(x.m[0] * x.m[0] + x.m[3] * x.m[3] + x.m[6] * x.m[6]);
+    const float k = s > 1e-6f ? 1 / s : 1;
+    QMatrix3x3 r;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) r(i, j) = x.m[3 * i + j] * k;
+    part.place(QVector3D(x.t[0], x.t[1], x.t[2]), QQuaternion::fromRotationMatrix(r), QVector3D(s, s, s), shown);
+}
+
 }  // namespace
 
 StreetScene::StreetScene(QObject* parent)
@@ -85,6 +141,7 @@ StreetScene::StreetScene(QObject* parent)
       _carousel(std::make_unique<MeshGeometry>()),
       _figures(std::make_unique<MeshGeometry>()),
       _bulbs(std::make_unique<BulbInstancing>()),
+      _bulb(std::make_unique<MeshGeometry>()),
       _labels(std::make_unique<StreetLabels>()) {
     // a bowl held in both hands and a shopping bag, posed with the body
     MeshBuilder bowl;
@@ -95,6 +152,9 @@ StreetScene::StreetScene(QObject* parent)
     bag.box(Xform::at(0.32f, 0.62f, 0.05f), 0.2f, 0.26f, 0.12f, hex("#81c784"));
     bag.box(Xform::at(0.32f, 0.8f, 0.05f), 0.02f, 0.12f, 0.1f, hex("#558b2f"));
     _bag = bag.take();
+    MeshBuilder bulb;
+    bulb.sphere(Xform{}, 1, 8, 5, hex("#ffffff"));
+    _bulb->set_mesh(bulb.mesh());
 }
 
 StreetScene::~StreetScene() = default;
@@ -127,23 +187,29 @@ void StreetScene::note_frame(double seconds) {
     set_shadows(false);
 }
 
-QVariantList StreetScene::parts() const {
+namespace {
+template <class List>
+QVariantList as_list(const List& parts) {
     QVariantList out;
-    out.reserve(qsizetype(_parts.size()));
-    for (const auto& p : _parts) out.push_back(QVariant::fromValue(p.get()));
+    out.reserve(qsizetype(parts.size()));
+    for (const auto& p : parts) out.push_back(QVariant::fromValue(p.get()));
     return out;
 }
+}  // namespace
 
-QVariantList StreetScene::figure_parts() const {
+QVariantList StreetScene::naive_scenery() const { return as_list(_naive_scenery); }
+QVariantList StreetScene::naive_bulbs() const { return as_list(_naive_bulbs); }
+
+QVariantList StreetScene::naive_figures() const {
     QVariantList out;
-    out.reserve(qsizetype(_figure_parts.size()));
-    for (const auto& p : _figure_parts) out.push_back(QVariant::fromValue(p.get()));
+    for (const auto& [serial, solids] : _naive_figures)
+        for (const NaiveSolid& n : solids) out.push_back(QVariant::fromValue(n.solid.get()));
     return out;
 }
 
 int StreetScene::scenery_vertices() const {
     int n = _ground->vertices() + _scenery->vertices() + _glowing->vertices() + _clear->vertices() + _carousel->vertices();
-    for (const auto& p : _parts) n += p->vertices();
+    for (const auto& p : _naive_scenery) n += p->geometry()->vertices();
     return n;
 }
 
@@ -163,7 +229,13 @@ void StreetScene::sync() {
     _cam_rot = QQuaternion::fromDirection(back.normalized(), QVector3D(0, 1, 0));
     _carousel_angle = _world->carousel_yaw * DEG;
     _rain_at = qv(_world->rain.pos);
-    _bulbs->set_bulbs(_world->scene().bulbs, _pasar);
+    if (_naive) {
+        std::size_t k = 0;
+        for (const SceneBulb& b : _world->scene().bulbs)
+            if (in_pasar(b.pos) == _pasar && k < _naive_bulbs.size()) _naive_bulbs[k++]->set_colour(QColor(QString::fromLatin1(b.colour)));
+    } else {
+        _bulbs->set_bulbs(_world->scene().bulbs, _pasar);
+    }
     _read_light();
     _read_woks();
 
@@ -215,13 +287,16 @@ void StreetScene::_read_woks() {
 void StreetScene::_rebuild_scenery() {
     const Scene& sc = _world->scene();
     MeshBuilder ground, opaque, glowing, clear, carousel;
-    _parts.clear();
-    const auto own_part = [this](const std::function<void(MeshBuilder&)>& draw) {
+    _naive_scenery.clear();
+    _naive_bulbs.clear();
+    _naive_figures.clear();
+    // the naive path: every solid its own part
+    const auto own_parts = [this](const std::function<void(MeshBuilder&)>& draw, NaivePart::Kind kind) {
         MeshBuilder b;
         draw(b);
-        auto g = std::make_unique<MeshGeometry>();
-        g->set_mesh(b.mesh());
-        _parts.push_back(std::move(g));
+        each_solid(b.mesh(), [&](std::size_t first, std::size_t end) {
+            _naive_scenery.push_back(std::make_unique<NaivePart>(b.mesh(), first, end, kind));
+        });
     };
     const auto prop_into = [this](MeshBuilder& b, const std::string& role, const Vec3d& pos, double size, int axis,
                                   double turn, bool alternate) {
@@ -239,14 +314,14 @@ void StreetScene::_rebuild_scenery() {
         if (in_pasar(p.pos) != _pasar) continue;
         const bool alt = (k++ % 2) == 1;
         if (_naive)
-            own_part([&](MeshBuilder& b) { prop_into(b, p.role, p.pos, p.size, p.axis, p.turn, alt); });
+            own_parts([&](MeshBuilder& b) { prop_into(b, p.role, p.pos, p.size, p.axis, p.turn, alt); }, NaivePart::lit);
         else
             prop_into(opaque, p.role, p.pos, p.size, p.axis, p.turn, alt);
     }
     for (const SceneWok& w : sc.woks) {
         if (in_pasar(w.pos) != _pasar) continue;
         if (_naive)
-            own_part([&](MeshBuilder& b) { prop_into(b, SceneWok::ROLE, w.pos, 0.5, 0, 180, false); });
+            own_parts([&](MeshBuilder& b) { prop_into(b, SceneWok::ROLE, w.pos, 0.5, 0, 180, false); }, NaivePart::lit);
         else
             prop_into(opaque, SceneWok::ROLE, w.pos, 0.5, 0, 180, false);
     }
@@ -261,19 +336,45 @@ void StreetScene::_rebuild_scenery() {
         const Xform at = Xform::at(float(s.pos.x), float(s.pos.y), float(s.pos.z));
         const bool translucent = hex(s.colour).a < 0.99f;
         // the paving, the kerbs and the road's markings lie flat: they only catch shadows
-        if (s.kind == SceneShape::Kind::box && !s.glow && !translucent && s.size.y <= 0.05 && s.pos.y < 0.05 &&
-            s.tilt == 0) {
-            shape_into(ground, s, at);
+        const bool flat = s.kind == SceneShape::Kind::box && !s.glow && !translucent && s.size.y <= 0.05 &&
+                          s.pos.y < 0.05 && s.tilt == 0;
+        if (_naive) {
+            own_parts([&](MeshBuilder& b) { shape_into(b, s, at); }, flat         ? NaivePart::ground
+                                                                     : s.glow     ? NaivePart::glowing
+                                                                     : translucent ? NaivePart::clear
+                                                                                   : NaivePart::lit);
             continue;
         }
-        if (_naive && !s.glow && !translucent) {
-            own_part([&](MeshBuilder& b) { shape_into(b, s, at); });
+        if (flat) {
+            shape_into(ground, s, at);
             continue;
         }
         shape_into(s.glow ? glowing : translucent ? clear : opaque, s, at);
     }
+    // the wire each string of lights hangs on, from bulb to bulb
+    const auto& bulbs = sc.bulbs;
+    for (std::size_t i = 0; i + 1 < bulbs.size(); ++i) {
+        const Vec3d a = bulbs[i].pos, b = bulbs[i + 1].pos;
+        if (bulbs[i].blinks || bulbs[i + 1].blinks || in_pasar(a) != _pasar) continue;
+        const Vec3d d = b - a;
+        const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (len > 1.2 || len < 1e-6) continue;
+        const Vec3d mid = (a + b) * 0.5;
+        const float yaw = float(std::atan2(d.x, d.z) * DEG), pitch = float(-std::asin(d.y / len) * DEG);
+        const Xform wire = Xform::at(float(mid.x), float(mid.y + bulbs[i].radius), float(mid.z)).rot_y(yaw).rot_x(pitch);
+        if (_naive)
+            own_parts([&](MeshBuilder& b) { b.box(wire, 0.015f, 0.015f, float(len), hex("#2b2b2b")); }, NaivePart::lit);
+        else
+            opaque.box(wire, 0.015f, 0.015f, float(len), hex("#2b2b2b"));
+    }
+    if (_naive)
+        for (const SceneBulb& b : bulbs)
+            if (in_pasar(b.pos) == _pasar)
+                _naive_bulbs.push_back(std::make_unique<NaivePart>(qv(b.pos), float(b.radius), QColor(QString::fromLatin1(b.colour))));
     _ground->set_mesh(ground.mesh());
-    _scenery->set_mesh(opaque.mesh());
+    Mesh scenery = opaque.take();
+    nearest_first(scenery, qv(_world->camera.look - _world->camera.position).normalized());
+    _scenery->set_mesh(scenery);
     _glowing->set_mesh(glowing.mesh());
     _clear->set_mesh(clear.mesh());
     _carousel->set_mesh(carousel.mesh());
@@ -347,22 +448,7 @@ ShapeFigure::Look StreetScene::figure_look(const Actor& a, bool staff) {
 void StreetScene::_pose_figures() {
     clear_mesh(_posed);
     _figure_count = 0;
-    std::size_t naive_used = 0;
-    const std::size_t naive_had = _figure_parts.size();
-    Mesh one;
-    // the naive path: every limb its own geometry, made again each frame
-    const auto own = [&](const Xform& x, const Mesh& m) {
-        clear_mesh(one);
-        place(one, x, m);
-        if (naive_used == _figure_parts.size()) _figure_parts.push_back(std::make_unique<MeshGeometry>());
-        _figure_parts[naive_used++]->set_mesh(one);
-    };
-    const auto put = [&](const Xform& x, const Mesh& m) {
-        if (_naive)
-            own(x, m);
-        else
-            place(_posed, x, m);
-    };
+    bool naive_changed = false;
     const auto pose = [&](const Actor& a, bool staff) {
         if (in_pasar(a.position) != _pasar) return;
         Figure& fig = _shape_cache[a.serial()];
@@ -372,7 +458,8 @@ void StreetScene::_pose_figures() {
         const Xform base = Xform::at(float(a.position.x), float(a.position.y + a.body_rise()), float(a.position.z))
                                .rot_y(float(a.yaw * DEG));
         const float swing = float(a.leg_swing() * DEG), arm = float(a.arm_angle() * DEG);
-        for (const ShapeFigure::Part& p : fig.shape->parts()) {
+        const auto& parts = fig.shape->parts();
+        const auto limb = [&](const ShapeFigure::Part& p) {
             float angle = 0;
             switch (p.id) {
             case ShapeFigure::BODY: break;
@@ -381,11 +468,34 @@ void StreetScene::_pose_figures() {
             case ShapeFigure::LEFT_ARM: angle = arm; break;
             case ShapeFigure::RIGHT_ARM: angle = a.holding() ? arm : -arm; break;
             }
-            put(base.then(Xform::at(p.pivot[0], p.pivot[1], p.pivot[2]).rot_x(angle)), p.mesh);
-        }
+            return base.then(Xform::at(p.pivot[0], p.pivot[1], p.pivot[2]).rot_x(angle));
+        };
         const Xform props = base.then(Xform{}.scaled(float(a.body_scale()), float(a.body_scale()), float(a.body_scale())));
-        if (a.holding()) put(props, _bowl);
-        if (a.bag()) put(props, _bag);
+        if (!_naive) {
+            for (const ShapeFigure::Part& p : parts) place(_posed, limb(p), p.mesh);
+            if (a.holding()) place(_posed, props, _bowl);
+            if (a.bag()) place(_posed, props, _bag);
+            return;
+        }
+        // the naive path: a node per solid of every limb, moved each frame
+        auto& solids = _naive_figures[a.serial()];
+        if (solids.empty()) {
+            naive_changed = true;
+            const auto add = [&](int part, const Mesh& m) {
+                each_solid(m, [&](std::size_t first, std::size_t end) {
+                    solids.push_back({part, std::make_unique<NaivePart>(m, first, end, NaivePart::lit)});
+                });
+            };
+            for (std::size_t i = 0; i < parts.size(); ++i) add(int(i), parts[i].mesh);
+            add(-1, _bowl);
+            add(-2, _bag);
+        }
+        for (NaiveSolid& n : solids) {
+            if (n.part >= 0)
+                place_part(*n.solid, limb(parts[std::size_t(n.part)]), true);
+            else
+                place_part(*n.solid, props, n.part == -1 ? a.holding() : a.bag());
+        }
     };
     pose(_world->player, false);
     for (const auto& c : _world->customers()) pose(*c.fig, false);
@@ -393,44 +503,200 @@ void StreetScene::_pose_figures() {
     for (const auto& n : _world->neighbors()) pose(*n.fig, false);
     for (const auto& w : _world->wanderers()) pose(*w.fig, false);
     for (const auto& e : _world->extras()) pose(*e, !e->bag());
-    for (auto it = _shape_cache.begin(); it != _shape_cache.end();)
-        it = it->second.seen == _frame ? std::next(it) : _shape_cache.erase(it);
-    _figures->set_mesh(_posed);
-    _figure_parts.resize(naive_used);
-    if (naive_used != naive_had) emit figure_parts_changed();
+    for (auto it = _shape_cache.begin(); it != _shape_cache.end();) {
+        if (it->second.seen == _frame) {
+            ++it;
+            continue;
+        }
+        naive_changed = _naive_figures.erase(it->first) > 0 || naive_changed;
+        it = _shape_cache.erase(it);
+    }
+    // a still street uploads nothing, so it asks the window for no new frame
+    if (_posed.positions != _shown_posed.positions || _posed.colors != _shown_posed.colors ||
+        _posed.indices != _shown_posed.indices) {
+        _figures->set_mesh(_posed);
+        std::swap(_posed, _shown_posed);
+    }
+    if (naive_changed) emit figure_parts_changed();
 }
 
 void StreetScene::_gather_labels() {
     std::vector<StreetLabels::Label> out;
-    const auto over = [&](const Actor& a) {
-        if (in_pasar(a.position) != _pasar) return;
+    std::vector<LabelBlock> blocks;
+    const QColor name_colour("#fff3e0"), said_colour("#3e2723");
+    // one figure's labels as one block: the name over the head, the patience bar above it,
+    // the speech bubble on top (droppable when asked)
+    const auto over = [&](const Actor& a, bool bubble, bool drop_bubble, double name_size = 1) {
+        if (in_pasar(a.position) != _pasar) return LabelBlock{};
         const QVector3D p = qv(a.position);
-        if (!a.name_text().empty())
+        LabelBlock b;
+        if (!a.name_text().empty()) {
+            b.rows.push_back(int(out.size()));
             out.push_back({StreetLabels::Kind::name, QString::fromStdString(a.name_text()),
-                           p + QVector3D(0, float(a.name_height()), 0), QColor("#fff3e0"), 1, 1});
-        if (a.bar_visible())
+                           p + QVector3D(0, float(a.name_height()), 0), name_colour, name_size, 1, {}, 0, false});
+        }
+        if (a.bar_visible()) {
+            b.rows.push_back(int(out.size()));
             out.push_back({StreetLabels::Kind::bar, QString(), p + QVector3D(0, float(a.bar_height()), 0),
-                           QColor(QString::fromLatin1(a.bar_colour())), a.bar_ratio(), 1});
-        if (a.bubble_visible())
+                           QColor(QString::fromLatin1(a.bar_colour())), a.bar_ratio(), 1, {}, 0, false});
+        }
+        if (a.bubble_visible() && bubble) {
+            b.rows.push_back(int(out.size()));
+            b.drop_top = drop_bubble;
             out.push_back({StreetLabels::Kind::bubble, QString::fromStdString(a.bubble_text()),
-                           p + QVector3D(0, float(a.bubble_height()), 0), QColor("#3e2723"), 1, 1});
+                           p + QVector3D(0, float(a.bubble_height()), 0), said_colour, 1, 1, {}, 0, false});
+        }
+        return b;
     };
-    over(_world->player);
-    for (const auto& c : _world->customers()) over(*c.fig);
-    for (const auto& l : _world->leaving()) over(*l->fig);
-    for (const auto& n : _world->neighbors()) over(*n.fig);
-    for (const auto& e : _world->extras()) over(*e);
-    // the signs: texts of the scene, turned to the camera; the "VIRAL!" one pulses, the closed one
-    // shows while the stall is closed
+    // The signs come first in the rows, so the figures' labels are drawn over them: texts of the
+    // scene turned to the camera; the "VIRAL!" one pulses, the closed one shows while the stall
+    // is closed.
+    std::vector<LabelBlock> signs;
     for (const SceneSign& s : _world->scene().signs) {
         if (in_pasar(s.pos) != _pasar || !s.visible) continue;
         if (s.id == "tutup" && !_closed) continue;
+        signs.push_back({{int(out.size())}, true, false, false});
         out.push_back({StreetLabels::Kind::sign, QString::fromStdString(s.text), qv(s.pos), qc(s.colour),
-                       s.px * s.scale, s.opacity});
+                       s.px * s.scale, s.opacity, {}, 0, false});
     }
+    // the signs on their boards first, then the popups rising after a serve (moved aside when
+    // in the way), then the waiting customers — the one the marker points at first, their
+    // labels over the marker's cone, then in the order they came; only the first few keep their
+    // bubble
+    blocks.insert(blocks.end(), signs.begin(), signs.end());
     for (const auto& p : _world->popups()) {
         if (in_pasar(p.at) != _pasar) continue;
-        out.push_back({StreetLabels::Kind::popup, QString::fromStdString(p.text), qv(p.pos()), qc(p.colour), 1, p.opacity()});
+        blocks.push_back({{int(out.size())}, false, true, false});
+        out.push_back({StreetLabels::Kind::popup, QString::fromStdString(p.text), qv(p.pos()), qc(p.colour), 1, p.opacity(), {}, 0, false});
     }
-    _labels->set_labels(std::move(out));
+    const int marked = _marker_visible ? _world->marker().key : -1;
+    std::vector<const StreetWorld::Customer*> waiting;
+    for (const auto& c : _world->customers())
+        if (c.key == marked) waiting.insert(waiting.begin(), &c);
+        else waiting.push_back(&c);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        blocks.push_back(over(*waiting[i]->fig, i < BUBBLES, true));
+        blocks.back().over_marker = waiting[i]->key == marked;
+    }
+    for (const auto& l : _world->leaving()) blocks.push_back(over(*l->fig, true, true));
+    blocks.push_back(over(_world->player, true, false));
+    // the neighbours and passers-by, their names a little smaller than the customers'
+    constexpr double crowd = CROWD_NAME_PX / NAME_PX;
+    for (const auto& n : _world->neighbors()) blocks.push_back(over(*n.fig, true, true, crowd));
+    for (const auto& e : _world->extras()) blocks.push_back(over(*e, true, true, crowd));
+    std::erase_if(blocks, [](const LabelBlock& b) { return b.rows.empty(); });
+    _raw_labels = std::move(out);
+    _blocks = std::move(blocks);
+    _lay_out_labels();
+}
+
+void StreetScene::set_view_size(QSizeF size) {
+    if (size == _view_size) return;
+    _view_size = size;
+    emit view_changed();
+    _lay_out_labels();
+}
+
+void StreetScene::set_label_family(const QString& family) {
+    if (family == _label_family) return;
+    _label_family = family;
+    emit view_changed();
+    _lay_out_labels();
+}
+
+void StreetScene::set_covered(const QVariantList& rects) {
+    std::vector<QRectF> covered;
+    for (const QVariant& r : rects)
+        if (const QRectF box = r.toRectF(); !box.isEmpty()) covered.push_back(box);
+    if (covered == _covered) return;
+    _covered = std::move(covered);
+    _lay_out_labels();
+}
+
+QPointF StreetScene::to_view(const QVector3D& p, bool* in_front) const {
+    // the orthographic camera: the view is camera_size units high, centred on the camera's axis
+    const double w = _view_size.width(), h = _view_size.height(), ppu = h / camera_size();
+    const QVector3D d = p - _cam_pos;
+    if (in_front) *in_front = QVector3D::dotProduct(d, _cam_rot.rotatedVector({0, 0, -1})) > 0.5f;
+    return {w / 2 + QVector3D::dotProduct(d, _cam_rot.rotatedVector({1, 0, 0})) * ppu,
+            h / 2 - QVector3D::dotProduct(d, _cam_rot.rotatedVector({0, 1, 0})) * ppu};
+}
+
+void StreetScene::_lay_out_labels() {
+    std::vector<StreetLabels::Label> labels = _raw_labels;
+    const double w = _view_size.width(), h = _view_size.height();
+    if (!(w > 0 && h > 0)) {  // not in a view yet: nothing shows
+        _labels->set_labels(std::move(labels));
+        return;
+    }
+    const double ppu = h / camera_size();
+    bool in_front = true;
+    const auto screen = [&](const QVector3D& p) { return to_view(p, &in_front); };
+    // letters grow with the screen (1080 pixels high is the reference) and the player's text size
+    const double ui = std::min(w / 1920, h / 1080) * Ease::instance().text_scale();
+    const auto font = [&](double px, QFont::Weight weight) {
+        QFont f(_label_family);
+        f.setPixelSize(std::max(8, int(std::lround(px))));
+        f.setWeight(weight);
+        return f;
+    };
+    for (StreetLabels::Label& l : labels) {
+        switch (l.kind) {
+        case StreetLabels::Kind::bar:
+            l.box = QRectF(0, 0, std::round(BAR_W * ui), std::max(6.0, std::round(BAR_H * ui)));
+            break;
+        case StreetLabels::Kind::bubble: {
+            l.px = std::max(8.0, std::round(BUBBLE_PX * ui));
+            const QFontMetricsF fm(font(l.px, QFont::DemiBold));
+            const double pad = std::round(12 * ui), tail = std::round(10 * ui);
+            const QRectF said = fm.boundingRect(QRectF(0, 0, std::round(BUBBLE_MAX_W * ui), 1e5),
+                                                Qt::TextWordWrap | Qt::AlignHCenter, l.text);
+            l.box = QRectF(0, 0, std::ceil(said.width()) + 2 * pad + 2, std::ceil(said.height()) + pad + tail);
+            break;
+        }
+        case StreetLabels::Kind::name:
+        case StreetLabels::Kind::popup:
+        case StreetLabels::Kind::sign: {
+            const double base = l.kind == StreetLabels::Kind::popup ? POPUP_PX * ui
+                                : l.kind == StreetLabels::Kind::sign ? l.ratio * ppu
+                                                                     : NAME_PX * ui * l.ratio;
+            l.px = std::max(8.0, std::round(base));
+            const QFontMetricsF fm(font(l.px, QFont::ExtraBold));
+            l.box = QRectF(0, 0, std::ceil(fm.horizontalAdvance(l.text)) + 4, std::ceil(fm.height()));
+            break;
+        }
+        }
+    }
+    std::vector<LabelLayout::Block> blocks;
+    blocks.reserve(_blocks.size());
+    for (const LabelBlock& src : _blocks) {
+        LabelLayout::Block b;
+        b.at = screen(labels[std::size_t(src.rows.front())].at);
+        if (src.over_marker) {  // stands on the cone's top
+            const QPointF cone = screen(_marker_cone);
+            b.at = QPointF(cone.x(), std::min(b.at.y(), cone.y() - CONE_REACH * ppu - 2));
+        }
+        b.centred = src.centred;
+        b.movable = src.movable;
+        for (std::size_t i = 0; i < src.rows.size(); ++i)
+            b.pieces.push_back({labels[std::size_t(src.rows[i])].box.size(), src.drop_top && i + 1 == src.rows.size()});
+        if (!in_front) b.pieces.clear();
+        blocks.push_back(std::move(b));
+    }
+    // the marker's cone over the customer stays in sight
+    std::vector<QRectF> marker;
+    if (_marker_visible) {
+        const QPointF c = screen(_marker_cone);
+        marker.emplace_back(c.x() - CONE_REACH * ppu, c.y() - CONE_REACH * ppu, 2 * CONE_REACH * ppu, 2 * CONE_REACH * ppu);
+    }
+    const LabelLayout layout(std::round(3 * ui), std::round(12 * ui));
+    const std::vector<LabelLayout::Placed> placed = layout.place(blocks, QRectF(0, 0, w, h).adjusted(4, 4, -4, -4), _covered, marker);
+    for (std::size_t b = 0; b < _blocks.size(); ++b)
+        for (std::size_t i = 0; i < _blocks[b].rows.size(); ++i) {
+            StreetLabels::Label& l = labels[std::size_t(_blocks[b].rows[i])];
+            const QRectF r = i < placed[b].size() ? placed[b][i] : QRectF();
+            l.shown = !r.isEmpty();
+            l.box = l.shown ? r : QRectF();
+        }
+    _labels->set_labels(std::move(labels));
 }

@@ -9,14 +9,17 @@
 // figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
 // camera, the light and every pose are the model's numbers.
 //
-// With LUMBAROKA_NAIVE_3D=1 the scenery is handed over unmerged instead — one geometry per
-// prop or shape, each its own Model in the view — so the benchmark can compare both in one run.
+// With LUMBAROKA_NAIVE_3D=1 the street is handed over unmerged instead, as a scene built without
+// merging would hold it: every solid of every prop and shape its own Model, every bulb its own
+// sphere, every solid of every limb its own Model moved each frame — so the benchmark can set
+// both against each other in one run.
 //
 // sync() reads the model once; the view calls it every frame the game runs.
 
 #include <QColor>
 #include <QObject>
 #include <QQuaternion>
+#include <QSizeF>
 #include <QVariantList>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +34,7 @@
 #include "game/world/model_library.h"
 #include "game/world/shape_figure.h"
 #include "mesh_geometry.h"
+#include "naive_part.h"
 #include "street_labels.h"
 
 class Actor;
@@ -67,8 +71,11 @@ class StreetScene : public QObject {
     Q_PROPERTY(double carousel_angle READ carousel_angle NOTIFY synced)  // degrees
     Q_PROPERTY(MeshGeometry* figures READ figures CONSTANT)
     Q_PROPERTY(BulbInstancing* bulbs READ bulbs CONSTANT)
-    Q_PROPERTY(QVariantList parts READ parts NOTIFY scenery_changed)  // the naive path's geometries
-    Q_PROPERTY(QVariantList figure_parts READ figure_parts NOTIFY figure_parts_changed)  // naive: one per limb
+    Q_PROPERTY(MeshGeometry* bulb READ bulb CONSTANT)  // a white sphere of radius 1 the bulbs are drawn with
+    // the naive path's NaiveParts: the scenery's solids, the bulbs, the figures' solids
+    Q_PROPERTY(QVariantList naive_scenery READ naive_scenery NOTIFY scenery_changed)
+    Q_PROPERTY(QVariantList naive_bulbs READ naive_bulbs NOTIFY scenery_changed)
+    Q_PROPERTY(QVariantList naive_figures READ naive_figures NOTIFY figure_parts_changed)
     Q_PROPERTY(QVariantList signs READ signs NOTIFY scenery_changed)
     Q_PROPERTY(QVariantList lights READ lights NOTIFY scenery_changed)
     Q_PROPERTY(QVariantList woks READ woks NOTIFY woks_changed)
@@ -84,6 +91,9 @@ class StreetScene : public QObject {
     Q_PROPERTY(double marker_yaw READ marker_yaw NOTIFY synced)  // degrees
     Q_PROPERTY(QColor marker_colour READ marker_colour NOTIFY synced)
     Q_PROPERTY(StreetLabels* labels READ labels CONSTANT)
+    // the view the labels are laid out for: its size in pixels and the labels' font
+    Q_PROPERTY(QSizeF view_size READ view_size WRITE set_view_size NOTIFY view_changed)
+    Q_PROPERTY(QString label_family READ label_family WRITE set_label_family NOTIFY view_changed)
 
 public:
     explicit StreetScene(QObject* parent = nullptr);
@@ -120,8 +130,10 @@ public:
     double carousel_angle() const { return _carousel_angle; }
     MeshGeometry* figures() const { return _figures.get(); }
     BulbInstancing* bulbs() const { return _bulbs.get(); }
-    QVariantList parts() const;
-    QVariantList figure_parts() const;
+    MeshGeometry* bulb() const { return _bulb.get(); }
+    QVariantList naive_scenery() const;
+    QVariantList naive_bulbs() const;
+    QVariantList naive_figures() const;
     QVariantList signs() const { return _signs; }
     QVariantList lights() const { return _lights; }
     QVariantList woks() const { return _woks; }
@@ -137,6 +149,25 @@ public:
     double marker_yaw() const { return _marker_yaw; }
     QColor marker_colour() const { return _marker_colour; }
     StreetLabels* labels() const { return _labels.get(); }
+    QSizeF view_size() const { return _view_size; }
+    void set_view_size(QSizeF size);
+    QString label_family() const { return _label_family; }
+    void set_label_family(const QString& family);
+    // The parts of the view the screen's own panels and controls cover, in the view's pixels: no
+    // label is laid out under them.
+    Q_INVOKABLE void set_covered(const QVariantList& rects);
+    // Where a point of the scene shows in the view, in its pixels, as the labels are laid out
+    // (the camera's orthographic projection); in_front is false for a point behind the camera.
+    QPointF to_view(const QVector3D& p, bool* in_front = nullptr) const;
+
+    // The letter sizes of the labels at the 1080-pixel-high reference screen; they grow with
+    // the view's height and with the player's text size.
+    static constexpr double NAME_PX = 22, CROWD_NAME_PX = 20, BUBBLE_PX = 20, POPUP_PX = 40;
+    static constexpr double BAR_W = 96, BAR_H = 12, BUBBLE_MAX_W = 300;
+    // waiting customers with a speech bubble: the one the ready bowl is for, then the first ones
+    static constexpr int BUBBLES = 3;
+    // how far the marker's bobbing cone reaches from its centre, in world units
+    static constexpr double CONE_REACH = 0.35;
 
     // Reads the model: rebuilds the scenery after a new build or a map change, poses the figures,
     // moves the camera, gathers the labels.
@@ -166,11 +197,13 @@ signals:
     void scenery_changed();
     void woks_changed();
     void figure_parts_changed();
+    void view_changed();
 
 private:
     void _rebuild_scenery();
     void _pose_figures();
     void _gather_labels();
+    void _lay_out_labels();
     void _read_light();
     void _read_woks();
 
@@ -192,7 +225,8 @@ private:
     ModelLibrary _library;
     std::unique_ptr<MeshGeometry> _ground, _scenery, _glowing, _clear, _carousel, _figures;
     std::unique_ptr<BulbInstancing> _bulbs;
-    std::vector<std::unique_ptr<MeshGeometry>> _parts, _figure_parts;
+    std::unique_ptr<MeshGeometry> _bulb;
+    std::vector<std::unique_ptr<NaivePart>> _naive_scenery, _naive_bulbs;
     QVector3D _carousel_at;
     double _carousel_angle = 0;
     QVariantList _signs, _lights, _woks, _emitters;
@@ -211,8 +245,25 @@ private:
         int seen = 0;  // the frame it was last posed in
     };
     std::map<int, Figure> _shape_cache;
-    Mesh _posed;  // reused every frame
+    // the naive path's figures: every solid of every limb (part index; -1 the bowl, -2 the bag)
+    struct NaiveSolid {
+        int part;
+        std::unique_ptr<NaivePart> solid;
+    };
+    std::map<int, std::vector<NaiveSolid>> _naive_figures;
+    Mesh _posed, _shown_posed;  // this frame's figures and the ones uploaded last, reused every frame
     Mesh _bowl, _bag;
     int _figure_count = 0;
     std::unique_ptr<StreetLabels> _labels;
+    // this frame's labels before their layout, and the blocks they form (rows of one figure)
+    struct LabelBlock {
+        std::vector<int> rows;  // bottom to top
+        bool centred = false, movable = true, drop_top = false;
+        bool over_marker = false;  // the marker's customer: the labels stand on the cone
+    };
+    std::vector<StreetLabels::Label> _raw_labels;
+    std::vector<LabelBlock> _blocks;
+    QSizeF _view_size;
+    QString _label_family = QStringLiteral("Nunito");
+    std::vector<QRectF> _covered;
 };

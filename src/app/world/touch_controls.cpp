@@ -1,6 +1,5 @@
 #include "touch_controls.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QInputDevice>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "paint_kit.h"
 #include "services/audio.h"
 #include "services/data.h"
 
@@ -536,18 +536,8 @@ const QImage& TouchControls::_icon(const std::string& id, int pixels, qreal dpr)
     const auto key = std::make_pair(id, side);
     auto it = _icons.find(key);
     if (it != _icons.end()) return it->second;
-    QImage src;
-    if (_data) {
-        src = _data->icon(id);
-    } else {
-        const QString path = QStringLiteral(":/assets/icons/%1.png").arg(QString::fromStdString(id));
-        if (QFile::exists(path)) src.load(path);
-    }
-    QImage scaled;
-    if (!src.isNull())
-        scaled = src.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return _icons.emplace(key, std::move(scaled)).first->second;
+    // drawn into a rectangle of its own (logical) size, so its pixel ratio is never read
+    return _icons.emplace(key, paint_kit::sized_icon(_data, id, side, 1.0)).first->second;
 }
 
 QFont TouchControls::_font(bool heading, int pixel_size) const {

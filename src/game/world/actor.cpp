@@ -133,10 +133,21 @@ void Actor::animate(double delta, bool moving) {
         return;
     }
     _limb_clock += delta * (moving ? 9 : 2);
-    const double swing = moving ? std::sin(_limb_clock) * 0.6 : 0;
-    _leg_swing = swing;
-    _arm_angle = _holding ? -0.9 : -0.8 * swing;
-    _body_rise = moving ? std::abs(std::sin(_limb_clock)) * 0.04 : std::sin(_limb_clock) * 0.01;
+    _posed = true;
+    _pose_moving = moving;
+    _pose_holding = _holding;
+}
+
+double Actor::leg_swing() const { return _pose_moving ? std::sin(_limb_clock) * 0.6 : 0; }
+
+double Actor::arm_angle() const {
+    if (!_posed) return 0;
+    return _pose_holding ? -0.9 : -0.8 * leg_swing();
+}
+
+double Actor::body_rise() const {
+    if (!_posed) return 0;
+    return _pose_moving ? std::abs(std::sin(_limb_clock)) * 0.04 : std::sin(_limb_clock) * 0.01;
 }
 
 // ---- the extras

@@ -90,13 +90,14 @@ public:
     double bar_height() const { return (_body_height + 0.67) * _body_scale; }
     double bubble_height() const { return (_body_height + 0.97) * _body_scale; }
 
-    // the animation, as the view draws it
+    // the animation, as the view draws it; the pose of a shape figure is worked out from its
+    // clock only when read (a street without a view, as the simulator plays it, never reads it)
     const char* clip() const { return _clip; }  // the clip playing ("" without a player)
     double clip_speed() const { return _clip_speed; }
     double limb_clock() const { return _limb_clock; }
-    double leg_swing() const { return _leg_swing; }   // radians: left leg +swing, right leg -swing
-    double arm_angle() const { return _arm_angle; }   // radians, both arms
-    double body_rise() const { return _body_rise; }   // units the body is lifted (bob or breath)
+    double leg_swing() const;  // radians: left leg +swing, right leg -swing
+    double arm_angle() const;  // radians, both arms
+    double body_rise() const;  // units the body is lifted (bob or breath)
 
     // state
     Vec3d position;
@@ -126,5 +127,6 @@ private:
     const char* _clip = "";
     double _clip_speed = 1;
     double _limb_clock = 0;
-    double _leg_swing = 0, _arm_angle = 0, _body_rise = 0;
+    bool _posed = false;  // animated at least once as a shape figure
+    bool _pose_moving = false, _pose_holding = false;  // as at the last animation step
 };

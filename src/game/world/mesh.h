@@ -37,6 +37,7 @@ struct Mesh {
     std::vector<float> colors;     // rgba per vertex, 0 .. 1
     std::vector<uint32_t> indices;  // three per triangle
     Aabb bounds;                    // of the positions, kept by MeshBuilder
+    std::vector<uint32_t> solids;   // where each solid it was built from begins in indices, kept by MeshBuilder
 
     std::size_t vertex_count() const { return positions.size() / 3; }
     std::size_t triangle_count() const { return indices.size() / 3; }

@@ -167,6 +167,11 @@ uint32_t MeshBuilder::_vertex(const Xform& x, const Vec3f& p, const Vec3f& n, co
     return uint32_t(_mesh.positions.size() / 3 - 1);
 }
 
+void MeshBuilder::_solid() {
+    const auto at = uint32_t(_mesh.indices.size());
+    if (_mesh.solids.empty() || _mesh.solids.back() != at) _mesh.solids.push_back(at);
+}
+
 void MeshBuilder::_tri(uint32_t a, uint32_t b, uint32_t c) {
     const Vec3f pa = _mesh.position(a), pb = _mesh.position(b), pc = _mesh.position(c);
     const Vec3f face = cross(sub(pb, pa), sub(pc, pa));
@@ -183,6 +188,7 @@ void MeshBuilder::_quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }
 
 void MeshBuilder::box(const Xform& x, float w, float h, float d, const Rgba& c) {
+    _solid();
     const float hx = w / 2, hy = h / 2, hz = d / 2;
     // per face: the normal and two axes along it
     const Vec3f faces[6][3] = {
@@ -217,6 +223,7 @@ void MeshBuilder::_ring_strip(const Xform& x, float r0, float y0, float r1, floa
 }
 
 void MeshBuilder::lathe(const Xform& x, const std::vector<Point2>& profile, int segments, const Rgba& c) {
+    _solid();
     segments = std::max(3, segments);
     for (std::size_t k = 0; k + 1 < profile.size(); ++k) {
         const auto [r0, y0] = profile[k];
@@ -227,6 +234,7 @@ void MeshBuilder::lathe(const Xform& x, const std::vector<Point2>& profile, int 
 }
 
 void MeshBuilder::frustum(const Xform& x, float r0, float r1, float h, int segments, const Rgba& c, bool caps) {
+    _solid();
     std::vector<Point2> p;
     if (caps) p.push_back({0, 0});
     p.push_back({r0, 0});
@@ -236,6 +244,7 @@ void MeshBuilder::frustum(const Xform& x, float r0, float r1, float h, int segme
 }
 
 void MeshBuilder::sphere(const Xform& x, float r, int segments, int rings, const Rgba& c) {
+    _solid();
     segments = std::max(3, segments);
     rings = std::max(2, rings);
     const uint32_t first = uint32_t(_mesh.vertex_count());
@@ -256,6 +265,7 @@ void MeshBuilder::sphere(const Xform& x, float r, int segments, int rings, const
 }
 
 void MeshBuilder::capsule(const Xform& x, float r, float h, int segments, int cap_rings, const Rgba& c) {
+    _solid();
     segments = std::max(3, segments);
     cap_rings = std::max(1, cap_rings);
     const float half = std::max(0.0f, h / 2 - r);
@@ -282,6 +292,7 @@ void MeshBuilder::capsule(const Xform& x, float r, float h, int segments, int ca
 }
 
 void MeshBuilder::extrude(const Xform& x, const std::vector<Point2>& outline, float d, const Rgba& c) {
+    _solid();
     if (outline.size() < 3) return;
     std::vector<Point2> pts = outline;
     if (area(pts) < 0) std::reverse(pts.begin(), pts.end());
@@ -304,6 +315,10 @@ void MeshBuilder::extrude(const Xform& x, const std::vector<Point2>& outline, fl
 
 void MeshBuilder::append(const Xform& x, const Mesh& o) {
     const uint32_t first = uint32_t(_mesh.vertex_count());
+    const auto first_index = uint32_t(_mesh.indices.size());
+    if (o.solids.empty()) _solid();
+    for (uint32_t s : o.solids)
+        if (_mesh.solids.empty() || _mesh.solids.back() != first_index + s) _mesh.solids.push_back(first_index + s);
     for (std::size_t i = 0; i < o.vertex_count(); ++i) _vertex(x, o.position(i), o.normal(i), o.color(i));
     for (std::size_t k = 0; k + 2 < o.indices.size(); k += 3)
         _tri(first + o.indices[k], first + o.indices[k + 1], first + o.indices[k + 2]);

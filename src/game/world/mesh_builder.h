@@ -61,6 +61,7 @@ public:
     Mesh take();
 
 private:
+    void _solid();  // a new solid begins here (once, however many calls draw it)
     uint32_t _vertex(const Xform& x, const Vec3f& p, const Vec3f& n, const Rgba& c);
     void _tri(uint32_t a, uint32_t b, uint32_t c);  // wound to agree with the vertices' normals
     void _quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);

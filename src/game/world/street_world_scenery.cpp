@@ -451,7 +451,8 @@ void StreetWorld::_stall(int t) {
         _box({0, 0.475, -1.825}, {2.6, 0.95, 0.85}, "#795548");
         for (double x : {-3.0, 3.0})
             for (double z : {-3.3, 1.3}) _cyl({x, 1.4, z}, 0.05, 0.05, 2.8, "#9e9e9e");
-        _box({0, 2.84, -1.0}, {6.3, 0.08, 4.8}, "#1e88e5");
+        // the roofs are see-through, so the seller and the woks under them stay in view
+        _box({0, 2.84, -1.0}, {6.3, 0.08, 4.8}, "#1e88e599");
         _stall_sign({0, 2.3, 1.38}, 2.8, sign_title, i18n::tr("PEDAS NAMPOL!"));
         _prop("furniture/tableCloth", {-2.6, 0, 1.6}, 1.4, 0);
         for (double x : {-3.0, -2.2}) _prop("furniture/stoolBar", {x, 0, 2.25}, 0.55, 1);
@@ -462,7 +463,7 @@ void StreetWorld::_stall(int t) {
         static const char* counter_colours[3] = {"#6d4c41", "#4e342e", "#37474f"};
         const std::string wall = wall_colours[t - 3], counter = counter_colours[t - 3];
         for (double x : {-2.9, 2.9}) _box({x, 1.6, -3.0}, {0.3, 3.2, 2.4}, wall);
-        _box({0, 3.3, -3.0}, {6.0, 0.25, 3.2}, shade(wall, -0.15));
+        _box({0, 3.3, -3.0}, {6.0, 0.25, 3.2}, shade(wall, -0.15) + "99");
         _box({0, 0.55, -1.825}, {3.6, 1.1, 0.8}, counter);
         if (t == 5) _box({0, 1.115, -1.825}, {3.6, 0.03, 0.8}, "#ffd54f");
         static const char* shelves[4] = {"shop/shelf-boxes", "shop/display-cans", "shop/shelf-bags", "shop/freezers-standing"};

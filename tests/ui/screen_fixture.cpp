@@ -1,0 +1,77 @@
+#include "screen_fixture.h"
+
+#include <QtTest/QtTest>
+
+#include "ui_support.h"
+
+namespace ui {
+
+ScreenFixture::ScreenFixture() : _svc(std::make_unique<Services>()) { _svc->saves.sync_to_disk = false; }
+
+ScreenFixture::~ScreenFixture() { end_game(); }
+
+void ScreenFixture::end_game() {
+    close();
+    _game.reset();
+}
+
+void ScreenFixture::close() {
+    _engine.reset();
+    _screen.reset();
+    _window = nullptr;
+}
+
+bool ScreenFixture::open(const char* qml_url, QSize size) {
+    if (!_game) {
+        qWarning("the screen fixture has no controller: make_game first");
+        return false;
+    }
+    _screen = std::make_unique<GameScreen>(*_svc, *_game);
+    _engine = std::make_unique<QQmlApplicationEngine>();
+    _engine->setInitialProperties({{"game", QVariant::fromValue(_screen.get())}});
+    _engine->load(QUrl(QString::fromLatin1(qml_url)));
+    if (_engine->rootObjects().isEmpty()) {
+        qWarning() << "the window did not build:" << qml_url;
+        return false;
+    }
+    _window = qobject_cast<QQuickWindow*>(_engine->rootObjects().first());
+    if (!_window) {
+        qWarning() << "the root of" << qml_url << "is not a window";
+        return false;
+    }
+    _window->resize(size);
+    _screen->set_stepped(true);  // the test owns the clock: the day moves only by play()
+    _screen->attach(_window);
+    return QTest::qWaitForWindowExposed(_window);
+}
+
+void ScreenFixture::frames(int n) { draw_frames(_window, n); }
+
+void ScreenFixture::play(int steps, double dt) {
+    for (int i = 0; i < steps; ++i) _screen->frame(dt);
+    frames(1);
+}
+
+void ScreenFixture::shot(const QString& name) {
+    frames(3);
+    save_screenshot(_window->grabWindow(), name);
+}
+
+bool ScreenFixture::click(const QString& text, const char* within) {
+    QQuickItem* scope = within ? _window->findChild<QQuickItem*>(within) : _window->contentItem();
+    QQuickItem* item = nullptr;
+    if (!QTest::qWaitFor([&] { return (item = find_clickable(scope, text)) != nullptr; }, 10000)) item = nullptr;
+    if (!item) {
+        qWarning() << "no button" << text << "under" << (within ? within : "the window");
+        return false;
+    }
+    scroll_into_view(item);
+    frames(1);
+    QTest::mouseClick(_window, Qt::LeftButton, Qt::NoModifier, centre_of(item));
+    frames(2);
+    return true;
+}
+
+QQuickItem* ScreenFixture::named(const char* name) const { return _window->findChild<QQuickItem*>(name); }
+
+}  // namespace ui
