@@ -172,6 +172,10 @@
         <translation>Wok %d READY (%s)</translation>
     </message>
     <message>
+        <source>Wajan %d: %s</source>
+        <translation>Wok %d: %s</translation>
+    </message>
+    <message>
         <source>Wajan %d: masak</source>
         <translation>Wok %d: cooking</translation>
     </message>

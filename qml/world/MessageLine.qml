@@ -2,6 +2,7 @@
 // on a dark, rounded backing that grows with the text, so it reads over a busy street and the
 // labels of the scene stay clear of it (`covered` is the part it draws on).
 import QtQuick
+import Lumbaroka
 
 Item {
     id: line
@@ -36,7 +37,7 @@ Item {
         color: "#fff3e0"
         font.family: line.family
         font.weight: Font.ExtraBold
-        font.pixelSize: 30
+        font.pixelSize: 30 * Ease.text_scale
         style: Text.Outline
         styleColor: "#e6000000"
     }

@@ -1,6 +1,7 @@
 // A wooden button of the street's top bar: its icon only (the text is the tooltip's), or its
 // text when it has no icon; lighter when hovered, pressed in when held.
 import QtQuick
+import Lumbaroka
 
 Item {
     id: button
@@ -11,7 +12,7 @@ Item {
     signal clicked()
 
     implicitWidth: Math.max(76, (icon !== "" ? 52 : label.implicitWidth) + 28)
-    implicitHeight: 72
+    implicitHeight: Math.round(72 * Ease.text_scale)  // a taller bar with larger text
 
     Rectangle {
         anchors.fill: parent
@@ -54,7 +55,7 @@ Item {
             color: "#fff3e0"
             font.family: button.family
             font.weight: Font.ExtraBold
-            font.pixelSize: 30
+            font.pixelSize: 30 * Ease.text_scale
         }
     }
     MouseArea {

@@ -1,6 +1,7 @@
 // A wooden chip of the street's top bar: an icon before its content, on a brown plank with a
 // darker rim that is thicker at the bottom.
 import QtQuick
+import Lumbaroka
 
 Item {
     id: chip
@@ -10,7 +11,7 @@ Item {
     property real radius: 16
 
     implicitWidth: row.implicitWidth + 28
-    implicitHeight: 68
+    implicitHeight: Math.round(68 * Ease.text_scale)  // the bar grows with the text (WorldMain::top_edge)
 
     Rectangle {  // the soft shadow
         anchors.fill: parent

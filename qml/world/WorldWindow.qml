@@ -101,7 +101,7 @@ Window {
                     color: "#ffb74d"
                     font.family: win.game.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 24
+                    font.pixelSize: 24 * Ease.text_scale
                 }
                 GameButton {
                     id: fold
@@ -183,7 +183,7 @@ Window {
                         color: "#fff3e0"
                         font.family: win.game.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 20
+                        font.pixelSize: 20 * Ease.text_scale
                     }
                     Text {
                         objectName: "clock"
@@ -191,7 +191,7 @@ Window {
                         color: "#fff3e0"
                         font.family: win.game.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 30
+                        font.pixelSize: 30 * Ease.text_scale
                     }
                 }
             }
@@ -202,7 +202,7 @@ Window {
                     color: "#e6ffb3"
                     font.family: win.game.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 30
+                    font.pixelSize: 30 * Ease.text_scale
                 }
             }
             WoodChip {
@@ -212,7 +212,7 @@ Window {
                     color: "#fff3e0"
                     font.family: win.game.heading_family
                     font.weight: Font.ExtraBold
-                    font.pixelSize: 30
+                    font.pixelSize: 30 * Ease.text_scale
                 }
             }
             WoodChip {
@@ -224,7 +224,7 @@ Window {
                         color: "#fff3e0"
                         font.family: win.game.heading_family
                         font.weight: Font.ExtraBold
-                        font.pixelSize: 22
+                        font.pixelSize: 22 * Ease.text_scale
                     }
                     Rectangle {
                         width: 200
@@ -341,14 +341,17 @@ Window {
             readonly property rect area: win.world ? win.world.wok_strip_rect : Qt.rect(0, 0, 0, 0)
             objectName: "wokStrip"
             visible: win.world !== null && win.world.wok_strip_visible
-            x: area.x
+            // wider than its place when the larger text needs it, still centred there
+            width: Math.max(area.width, stripRow.implicitWidth + 28)
+            x: area.x + (area.width - width) / 2
             y: area.y
-            width: area.width
             height: area.height
             radius: 18
             color: Qt.rgba(0.17, 0.11, 0.08, 0.72)
 
             Row {
+                id: stripRow
+
                 anchors.centerIn: parent
                 spacing: 14
 
@@ -362,12 +365,14 @@ Window {
 
                         spacing: 6
                         Text {
+                            objectName: "stripLabel"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: wokEntry.modelData.label
-                            color: wokEntry.modelData.color
+                            // colour-safe: the zone's word says what the colour says
+                            text: Ease.colour_safe && wokEntry.modelData.mark !== "" ? wokEntry.modelData.mark : wokEntry.modelData.label
+                            color: Ease.colour_safe ? "#fff3e0" : wokEntry.modelData.color
                             font.family: win.game.heading_family
                             font.weight: Font.ExtraBold
-                            font.pixelSize: 22
+                            font.pixelSize: 22 * Ease.text_scale
                         }
                         Rectangle {
                             width: 140
@@ -378,7 +383,8 @@ Window {
                                 width: parent.width * Math.max(0, Math.min(1, wokEntry.modelData.doneness))
                                 height: parent.height
                                 radius: 7
-                                color: wokEntry.modelData.color
+                                color: Ease.colour_safe && wokEntry.modelData.zone >= 0 ? Ease.zone_colors[wokEntry.modelData.zone]
+                                                                                       : wokEntry.modelData.color
                             }
                         }
                     }

@@ -156,6 +156,14 @@ CustomerCard::Mood CustomerCard::_mood_for(double ratio) {
     return Mood::low;
 }
 
+int CustomerCard::mood_index(double ratio) { return int(_mood_for(ratio)); }
+
+QString CustomerCard::mood_word(int mood) {
+    if (mood <= int(Mood::ok)) return i18n::qtr("Santai");
+    if (mood == int(Mood::warn)) return i18n::qtr("Mulai gelisah");
+    return i18n::qtr("Kesal!");
+}
+
 QString CustomerCard::mood() const {
     switch (_mood) {
         case Mood::ok: return QStringLiteral("ok");
@@ -253,11 +261,7 @@ QString CustomerCard::order_text() const {
     return text;
 }
 
-QString CustomerCard::mood_text() const {
-    if (_mood == Mood::ok) return i18n::qtr("Santai");
-    if (_mood == Mood::warn) return i18n::qtr("Mulai gelisah");
-    return i18n::qtr("Kesal!");
-}
+QString CustomerCard::mood_text() const { return mood_word(int(_mood)); }
 
 QString CustomerCard::mood_color() const {
     if (_mood == Mood::ok) return QStringLiteral("#2e7d32");

@@ -105,6 +105,10 @@ public:
     // screen knows each waiting customer's figure by it).
     int key() const { return _key; }
     static QString accent_for(const std::string& type);
+    // The mood a patience ratio shows, 0 calm, 1 restless, 2 about to leave, and its word: the
+    // card and the street's bar over the customer's head read the same thresholds.
+    static int mood_index(double ratio);
+    static QString mood_word(int mood);
 
     // events, each with the card; listeners run at once, in subscription order
     Event<CustomerCard&> serve_requested;

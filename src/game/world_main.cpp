@@ -24,6 +24,7 @@ WorldMain::WorldMain(Services& services, QObject* parent, uint64_t world_seed)
     install_stall(std::move(street));
     world->map_changed.subscribe([this](const std::string& map) { _on_map_changed(map); });
     world->gate_blocked.subscribe([this] { _on_gate_blocked(); });
+    connect(this, &Main::accessibility_changed, this, &WorldMain::layout_changed);  // the top bar's height
 
     station.drawer = true;
     station.serve_from_wok = true;
@@ -57,13 +58,15 @@ void WorldMain::_build_layout() {
 
 QRectF WorldMain::panel_rect() const {
     const double w = folded() ? MINI_W : PANEL_W;
-    return {_canvas_w - w, 96, w - 8, CANVAS_H - 96 - 8};
+    return {_canvas_w - w, top_edge(), w - 8, CANVAS_H - top_edge() - 8};
 }
+
+double WorldMain::top_edge() const { return 96 + 68 * (std::clamp(svc.state.text_scale(), 1.0, 1.3) - 1); }
 
 QRectF WorldMain::cards_rect() const {
     // The row ends 470 pixels from the right edge, or 20 pixels left of the open panel.
     const double right = _cooking_open ? (_folded ? MINI_W : PANEL_W) + 20 : 470;
-    return {20, 96, _canvas_w - right - 20, 280};
+    return {20, top_edge(), _canvas_w - right - 20, 280};
 }
 
 QRectF WorldMain::action_rect() const {
@@ -233,6 +236,7 @@ void WorldMain::_on_action() {
 // ---- the frame
 
 void WorldMain::_on_frame(double delta) {
+    world->still = svc.state.reduce_motion();  // the street follows the setting from the next frame
     if (_fade > 0) {
         _fade = std::max(0.0, _fade - delta / FADE_SECONDS);
         emit fade_changed();

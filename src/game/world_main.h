@@ -136,11 +136,14 @@ public:
     // ---- properties
     double canvas_width() const { return _canvas_w; }
     void set_canvas_width(double w);
-    QRectF top_bar_rect() const { return {0, 0, _canvas_w, 80}; }
+    // The top bar grows with the player's text size; the panels and the cards start below it
+    // (96 at the ordinary size).
+    double top_edge() const;
+    QRectF top_bar_rect() const { return {0, 0, _canvas_w, top_edge() - 16}; }
     QRectF panel_rect() const;
     QRectF cards_rect() const;
-    QRectF quests_rect() const { return {_canvas_w - 450, 96, 434, CANVAS_H - 300 - 96}; }
-    QRectF pasar_rect() const { return {_canvas_w - 660, 96, 644, CANVAS_H - 260 - 96}; }
+    QRectF quests_rect() const { return {_canvas_w - 450, top_edge(), 434, CANVAS_H - 300 - top_edge()}; }
+    QRectF pasar_rect() const { return {_canvas_w - 660, top_edge(), 644, CANVAS_H - 260 - top_edge()}; }
     QRectF wok_strip_rect() const { return {_canvas_w / 2 - 330, CANVAS_H - 112, 660, 96}; }
     QRectF message_rect() const { return {_canvas_w / 2 - 620, CANVAS_H - 200, 1240, 78}; }
     QRectF stick_rect() const { return {40, CANVAS_H - 40 - 300, 300, 300}; }
@@ -274,11 +277,15 @@ public:
     struct StripEntry {
         std::string label, color;
         double doneness = 0;
+        int zone = -1;     // while cooking: 0 before the green zone, 1 in it, 2 past it
+        std::string mark;  // the label with the zone's word for the state, for the colour-safe cues
         bool operator==(const StripEntry&) const = default;
     };
     struct MiniEntry {
         std::string label, button, button_color;
         double doneness = 0;
+        int zone = -1;     // as a strip entry's
+        std::string mark;
         bool operator==(const MiniEntry&) const = default;
     };
     std::vector<StripEntry> _strip;

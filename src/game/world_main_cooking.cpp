@@ -11,10 +11,17 @@ namespace {
 // Which part of its cook a wok is in, for the labels and colours.
 enum class Zone { before, perfect, past };
 
+// The wok's own green zone: wider in the relaxed mode.
 Zone zone_of(const Wajan& w) {
-    if (w.doneness > Scoring::PERFECT_MAX) return Zone::past;
-    if (w.doneness >= Scoring::PERFECT_MIN) return Zone::perfect;
+    if (w.doneness > w.zone.max) return Zone::past;
+    if (w.doneness >= w.zone.min) return Zone::perfect;
     return Zone::before;
+}
+
+// The zone's word, for the colour-safe cues.
+std::string zone_mark(Zone z) {
+    static const char* const MARKS[3] = {I18N_NOOP("MENTAH"), I18N_NOOP("PAS"), I18N_NOOP("GOSONG")};
+    return i18n::tr(MARKS[int(z)]);
 }
 
 }  // namespace
@@ -79,6 +86,8 @@ void WorldMain::_update_mini() {
             e.label = i18n::tr_fmt("Wajan %d: masak", n);
             e.button = i18n::tr("ANGKAT!");
             const Zone z = zone_of(w);
+            e.zone = int(z);
+            e.mark = zone_mark(z);
             e.button_color = z == Zone::perfect ? "#2e7d32" : z == Zone::past ? "#c62828" : "#8d6e63";
         } else {
             e.label = i18n::tr_fmt("Wajan %d: SIAP", n);
@@ -110,6 +119,8 @@ QVariantList WorldMain::mini_woks() const {
     for (const MiniEntry& e : _mini)
         out.push_back(QVariantMap{{"label", QString::fromStdString(e.label)},
                                   {"doneness", e.doneness},
+                                  {"zone", e.zone},
+                                  {"mark", QString::fromStdString(e.mark)},
                                   {"button", QString::fromStdString(e.button)},
                                   {"button_color", QString::fromStdString(e.button_color)}});
     return out;
@@ -136,6 +147,8 @@ void WorldMain::_update_wok_strip() {
         if (code == _strip_codes[i]) continue;
         _strip_codes[i] = code;
         changed = true;
+        e.zone = -1;
+        e.mark.clear();
         const int n = int(i) + 1;
         if (w.state == Wajan::EMPTY) {
             e.label = i18n::tr_fmt("Wajan %d: kosong", n);
@@ -149,6 +162,8 @@ void WorldMain::_update_wok_strip() {
         } else {
             e.label = i18n::tr_fmt("Wajan %d: masak", n);
             const Zone z = zone_of(w);
+            e.zone = int(z);
+            e.mark = i18n::tr_fmt("Wajan %d: %s", n, zone_mark(z));
             e.color = z == Zone::past ? "#ff8a80" : z == Zone::perfect ? "#a5d6a7" : "#fff3e0";
         }
     }
@@ -160,6 +175,8 @@ QVariantList WorldMain::wok_strip() const {
     for (const StripEntry& e : _strip)
         out.push_back(QVariantMap{{"label", QString::fromStdString(e.label)},
                                   {"color", QString::fromStdString(e.color)},
+                                  {"zone", e.zone},
+                                  {"mark", QString::fromStdString(e.mark)},
                                   {"doneness", e.doneness}});
     return out;
 }

@@ -511,6 +511,101 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
+    // The ease-of-play settings on the street in service: with the colour-safe cues every
+    // patience bar over a head wears its mood's pattern and word, the wok strip and the folded
+    // column name the wok's zone, the card the ready dish fits has its check mark; at the largest
+    // text the top bar, the labels, the cards, the strip and the drawer still fit unclipped.
+    void the_ease_settings_on_the_street() {
+        QVERIFY(game->world->at_stove());
+        QVERIFY(game->cards.size() >= 3);
+        svc->state.settings["colour_safe"] = true;
+        set_text_scale(1.0);
+        QTRY_VERIFY(Ease::instance().colour_safe());
+        // one customer restless, one about to leave, the others calm
+        const auto wait_to = [](CustomerCard& c, double ratio) { c.update(c.patience_left() - ratio * c.patience_max()); };
+        wait_to(*game->cards[1], 0.45);
+        wait_to(*game->cards[2], 0.2);
+        play(2);
+        frames(2);
+        // the ready dish from the serve before fits a waiting customer: gold frame and check mark
+        bool checked = false;
+        for (QQuickItem* c : all_named(named("customerRow"), "fit_check")) checked = checked || c->isVisible();
+        QVERIFY2(checked, "the card the ready dish fits shows its check mark");
+
+        const QStringList words{"Santai", "Mulai gelisah", "Kesal!"};
+        const auto bar_faults = [&] {
+            QStringList faults;
+            QSet<int> moods;
+            for (QQuickItem* l : all_named(named("streetView"), "streetLabel")) {
+                if (l->property("kind").toString() != "bar" || !l->property("shown").toBool()) continue;
+                const int mood = l->property("mood").toInt();
+                moods << mood;
+                QQuickItem* word = l->findChild<QQuickItem*>("barMood");
+                QQuickItem* pattern = l->findChild<QQuickItem*>("barPattern");
+                if (!word || !word->isVisible() || word->property("text").toString() != words.value(mood))
+                    faults << QString("bar of mood %1 without its word").arg(mood);
+                else if (!QRectF(0, 0, l->width(), l->height()).contains(word->mapRectToItem(l, QRectF(0, 0, word->property("contentWidth").toDouble(), word->height()))))
+                    faults << "the mood's word outside its label: " + word->property("text").toString();
+                if (!pattern || pattern->isVisible() != (mood > 0)) faults << QString("bar of mood %1: wrong pattern").arg(mood);
+            }
+            if (moods != QSet<int>{0, 1, 2}) faults << QString("the bars show %1 moods, not the three").arg(moods.size());
+            return faults;
+        };
+        QStringList faults = bar_faults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+
+        // a wok in its green zone: the strip says so in words
+        Wajan& w = *game->station.wajans[0];
+        w.clear();
+        w.start({"telur"}, 0, 5.0);
+        w.doneness = 0.7;
+        w.stir = 1.0;
+        play(2);
+        QQuickItem* strip = all_named(named("wokStrip"), "stripLabel").value(0);
+        QVERIFY(strip);
+        QCOMPARE(strip->property("text").toString(), QString("Wajan 1: PAS"));
+        shot("world_colour_safe");
+
+        QList<QQuickItem*> covers;
+        for (const char* n : {"customerRow", "message", "wokStrip", "stick", "action", "topBar"}) covers << named(n);
+        set_text_scale(1.3);
+        play(2);
+        frames(2);
+        faults = bar_faults() + label_faults(window, covers) + card_faults(named("customerRow"));
+        for (const char* part : {"topBar", "wokStrip", "message", "customerRow"}) faults << text_faults(named(part), 22);
+        // the taller top bar keeps above the cards
+        const QRectF bar = drawn_rect(named("topBar")), cards = scene_rect(named("customerRow"));
+        if (bar.bottom() > cards.top()) faults << QString("top bar (to %1) over the cards (from %2)").arg(bar.bottom()).arg(cards.top());
+        if (!scene_rect(named("wokStrip")).contains(drawn_rect(strip))) faults << "the strip's label outside the strip";
+        shot("world_text_130");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+
+        // the drawer open, then folded, at the largest text with the colour-safe cues
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+        play(2);
+        QVERIFY(game->cooking_open());
+        panel_fits("colour-safe at 130 %");
+        if (QTest::currentTestFailed()) return;
+        const QRectF panel = scene_rect(named("cookingPanel"));
+        QVERIFY2(bar.bottom() <= panel.top(), "the top bar above the cooking panel");
+        shot("world_panel_colour_safe_130");
+        QVERIFY(click("»"));
+        play(2);
+        QVERIFY(game->folded());
+        panel_fits("folded, colour-safe at 130 %");
+        if (QTest::currentTestFailed()) return;
+        QQuickItem* mark = all_named(named("cookingPanel"), "mini_mark").value(0);
+        QVERIFY(mark && mark->isVisible());
+        QCOMPARE(mark->property("text").toString(), QString("PAS"));
+        QVERIFY(click("X"));
+        QVERIFY(!game->cooking_open());
+        w.clear();
+        svc->state.settings["colour_safe"] = false;
+        set_text_scale(1.0);
+        QTRY_VERIFY(!Ease::instance().colour_safe());
+        play(2);
+    }
+
     // The closed gate asks first; closing the stall lets the seller through to the market, where
     // a vendor sells a pack of its goods; back at the stove the stall opens again.
     void the_gate_question_then_the_market() {

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <functional>
 
+#include "core/json_util.h"
 #include "core/util.h"
+#include "game/scoring.h"
 #include "game/world_main.h"
 #include "services/services.h"
 #include "test_support.h"
@@ -261,12 +263,16 @@ TEST_F(WorldMainTest, FoldedColumnAndWokStripFollowEachWok) {
     ASSERT_GE(game->station.wajans.size(), 1u);
     Wajan& w = *game->station.wajans[0];
     w.start({"telur"}, 0, 5.0);
+    // the colour of each zone, and its word for the colour-safe cues
     struct Case {
         double doneness;
         const char* button_color;
         const char* strip_color;
+        int zone;
+        const char* mark;
     };
-    for (const Case& c : {Case{0.3, "#8d6e63", "#fff3e0"}, Case{0.7, "#2e7d32", "#a5d6a7"}, Case{0.9, "#c62828", "#ff8a80"}}) {
+    for (const Case& c : {Case{0.3, "#8d6e63", "#fff3e0", 0, "MENTAH"}, Case{0.7, "#2e7d32", "#a5d6a7", 1, "PAS"},
+                          Case{0.9, "#c62828", "#ff8a80", 2, "GOSONG"}}) {
         w.doneness = c.doneness;
         w.stir = 1.0;  // stirred: no "ADUK!"
         game->_update_mini();
@@ -275,7 +281,17 @@ TEST_F(WorldMainTest, FoldedColumnAndWokStripFollowEachWok) {
         EXPECT_EQ(game->_mini[0].button, "ANGKAT!");
         EXPECT_EQ(game->_mini[0].button_color, c.button_color) << c.doneness;
         EXPECT_EQ(game->_strip[0].color, c.strip_color) << c.doneness;
+        EXPECT_EQ(game->_mini[0].zone, c.zone) << c.doneness;
+        EXPECT_EQ(game->_mini[0].mark, c.mark) << c.doneness;
+        EXPECT_EQ(game->_strip[0].zone, c.zone) << c.doneness;
+        EXPECT_EQ(game->_strip[0].mark, std::string("Wajan 1: ") + c.mark) << c.doneness;
     }
+    w.stir = 0.0;  // a wok that wants stirring says so, with no zone word
+    game->_update_wok_strip();
+    EXPECT_EQ(game->_strip[0].label, "Wajan 1: ADUK!");
+    EXPECT_EQ(game->_strip[0].zone, -1);
+    EXPECT_EQ(game->_strip[0].mark, "");
+    w.stir = 1.0;
     w.doneness = 0.7;
     game->_mini_pressed(0);
     EXPECT_EQ(w.state, Wajan::READY) << "the column's button lifts a cooking wok";
@@ -287,6 +303,75 @@ TEST_F(WorldMainTest, FoldedColumnAndWokStripFollowEachWok) {
     game->_mini_pressed(0);
     EXPECT_FALSE(game->folded()) << "an empty wok's button unfolds the panel";
     EXPECT_TRUE(game->cooking_open());
+}
+
+// The relaxed mode on the street: a customer waits half as long again as the day's conditions
+// say, and the woks' green zone is the wider one, in the folded column's and the
+// strip's colours too.
+TEST_F(WorldMainTest, RelaxedStreetCustomersWaitLongerAndTheZoneIsWider) {
+    for (const bool relaxed : {false, true}) {
+        make();
+        svc->state.tier = 1;
+        svc->state.settings["relaxed"] = relaxed;
+        game->_start_day();
+        EXPECT_EQ(game->relaxed_today, relaxed);
+        const CustomerCard& card = arrive("pekerja");
+        const double own = jsonu::num(svc->data.customer_type("pekerja"), "patience", 0.0);
+        ASSERT_GT(own, 0);
+        EXPECT_DOUBLE_EQ(card.customer()->patience, own * game->env.patience_mult * (relaxed ? 1.5 : 1.0));
+        EXPECT_DOUBLE_EQ(card.patience_max(), card.customer()->patience);
+        EXPECT_EQ(game->station.zone, Scoring::perfect_zone(relaxed));
+        for (const auto& w : game->station.wajans) EXPECT_EQ(w->zone, Scoring::perfect_zone(relaxed));
+        // 0.9 is past the ordinary zone but inside the relaxed one
+        game->_open_cooking();
+        game->_set_fold(true);
+        Wajan& w = *game->station.wajans[0];
+        w.start({"telur"}, 0, 5.0);
+        w.doneness = 0.9;
+        w.stir = 1.0;
+        game->_update_mini();
+        game->_update_wok_strip();
+        EXPECT_EQ(game->_mini[0].zone, relaxed ? 1 : 2);
+        EXPECT_EQ(game->_strip[0].color, relaxed ? "#a5d6a7" : "#ff8a80");
+    }
+}
+
+// Reduced motion on the street: a popup after a serve fades in where it appears and never rises,
+// the marker's cone stands still; with motion both move.
+TEST_F(WorldMainTest, ReducedMotionKeepsPopupsAndTheMarkerStill) {
+    for (const bool still : {false, true}) {
+        make();
+        svc->state.settings["reduce_motion"] = still;
+        game->_start_day();
+        CustomerCard& first = arrive();
+        CustomerCard& second = arrive("pekerja");
+        frames(DT);
+        EXPECT_EQ(world->still, still);
+        cook_for(*first.customer()->order);
+        first.press_serve();
+        ASSERT_FALSE(world->popups().empty());
+        const StreetWorld::Popup born = world->popups().front();
+        cook_for(*second.customer()->order);  // the marker goes over the next customer
+        frames(0.1);
+        const Vec3d cone_a = world->marker().cone;
+        const double yaw_a = world->marker().cone_yaw;
+        frames(0.2);
+        ASSERT_FALSE(world->popups().empty());
+        const StreetWorld::Popup& later = world->popups().front();
+        ASSERT_TRUE(world->marker().visible);
+        EXPECT_EQ(born.rises, !still);
+        if (still) {
+            EXPECT_DOUBLE_EQ(born.opacity(), 0.0) << "a still popup fades in";
+            EXPECT_DOUBLE_EQ(later.opacity(), 1.0);
+            EXPECT_DOUBLE_EQ(later.pos().y, born.pos().y) << "a still popup stays where it appeared";
+            EXPECT_DOUBLE_EQ(world->marker().cone.y, cone_a.y);
+            EXPECT_DOUBLE_EQ(world->marker().cone_yaw, yaw_a);
+        } else {
+            EXPECT_DOUBLE_EQ(born.opacity(), 1.0);
+            EXPECT_GT(later.pos().y, born.pos().y + 0.5) << "a popup rises";
+            EXPECT_NE(world->marker().cone_yaw, yaw_a) << "the cone spins";
+        }
+    }
 }
 
 TEST_F(WorldMainTest, ClockRunsFromFourToTenAndTheQuestBarFollowsThePoints) {

@@ -40,11 +40,12 @@ QVariant StreetLabels::data(const QModelIndex& index, int role) const {
     case BoxRole: return l.box;
     case PxRole: return l.px;
     case ShownRole: return l.shown;
+    case MoodRole: return l.mood;
     default: return {};
     }
 }
 
 QHash<int, QByteArray> StreetLabels::roleNames() const {
     return {{KindRole, "kind"}, {LabelRole, "label"}, {AtRole, "at"}, {TintRole, "tint"}, {FillRole, "fill"},
-            {AlphaRole, "alpha"}, {BoxRole, "box"}, {PxRole, "px"}, {ShownRole, "shown"}};
+            {AlphaRole, "alpha"}, {BoxRole, "box"}, {PxRole, "px"}, {ShownRole, "shown"}, {MoodRole, "mood"}};
 }

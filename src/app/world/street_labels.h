@@ -36,9 +36,10 @@ public:
         QRectF box;
         double px = 0;
         bool shown = false;
+        int mood = 0;  // a patience bar's mood: 0 calm, 1 restless, 2 about to leave (its word is the text)
         bool operator==(const Label&) const = default;
     };
-    enum Role { KindRole = Qt::UserRole + 1, LabelRole, AtRole, TintRole, FillRole, AlphaRole, BoxRole, PxRole, ShownRole };
+    enum Role { KindRole = Qt::UserRole + 1, LabelRole, AtRole, TintRole, FillRole, AlphaRole, BoxRole, PxRole, ShownRole, MoodRole };
 
     explicit StreetLabels(QObject* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <numbers>
 
+#include "game/customer_card.h"
 #include "game/world/actor.h"
 #include "game/world/mesh_builder.h"
 #include "game/world/street_world.h"
@@ -537,8 +538,10 @@ void StreetScene::_gather_labels() {
         }
         if (a.bar_visible()) {
             b.rows.push_back(int(out.size()));
-            out.push_back({StreetLabels::Kind::bar, QString(), p + QVector3D(0, float(a.bar_height()), 0),
-                           QColor(QString::fromLatin1(a.bar_colour())), a.bar_ratio(), 1, {}, 0, false});
+            // the mood's word goes with the bar; it shows beside it with the colour-safe cues
+            const int mood = CustomerCard::mood_index(a.bar_ratio());
+            out.push_back({StreetLabels::Kind::bar, CustomerCard::mood_word(mood), p + QVector3D(0, float(a.bar_height()), 0),
+                           QColor(QString::fromLatin1(a.bar_colour())), a.bar_ratio(), 1, {}, 0, false, mood});
         }
         if (a.bubble_visible() && bubble) {
             b.rows.push_back(int(out.size()));
@@ -642,9 +645,19 @@ void StreetScene::_lay_out_labels() {
     };
     for (StreetLabels::Label& l : labels) {
         switch (l.kind) {
-        case StreetLabels::Kind::bar:
-            l.box = QRectF(0, 0, std::round(BAR_W * ui), std::max(6.0, std::round(BAR_H * ui)));
+        case StreetLabels::Kind::bar: {
+            const double bar_w = std::round(BAR_W * ui), bar_h = std::max(6.0, std::round(BAR_H * ui));
+            if (!Ease::instance().colour_safe()) {
+                l.box = QRectF(0, 0, bar_w, bar_h);
+                break;
+            }
+            // colour-safe: a taller, patterned bar with the mood's word after it
+            l.px = std::max(8.0, std::round(MOOD_PX * ui));
+            const QFontMetricsF fm(font(l.px, QFont::ExtraBold));
+            l.box = QRectF(0, 0, bar_w + std::round(6 * ui) + std::ceil(fm.horizontalAdvance(l.text)) + 4,
+                           std::max(std::round(1.5 * bar_h), std::ceil(fm.height())));
             break;
+        }
         case StreetLabels::Kind::bubble: {
             l.px = std::max(8.0, std::round(BUBBLE_PX * ui));
             const QFontMetricsF fm(font(l.px, QFont::DemiBold));

@@ -162,7 +162,7 @@ public:
 
     // The letter sizes of the labels at the 1080-pixel-high reference screen; they grow with
     // the view's height and with the player's text size.
-    static constexpr double NAME_PX = 22, CROWD_NAME_PX = 20, BUBBLE_PX = 20, POPUP_PX = 40;
+    static constexpr double NAME_PX = 22, CROWD_NAME_PX = 20, BUBBLE_PX = 20, POPUP_PX = 40, MOOD_PX = 20;
     static constexpr double BAR_W = 96, BAR_H = 12, BUBBLE_MAX_W = 300;
     // waiting customers with a speech bubble: the one the ready bowl is for, then the first ones
     static constexpr int BUBBLES = 3;

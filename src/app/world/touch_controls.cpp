@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ease.h"
 #include "paint_kit.h"
 #include "services/audio.h"
 #include "services/data.h"
@@ -58,6 +59,8 @@ TouchControls::TouchControls(QQuickItem* parent) : CappedPaintedItem(parent) {
     setAcceptTouchEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAntialiasing(true);
+    // the banner's letters follow the text size; reduced motion stills the button
+    connect(&Ease::instance(), &Ease::changed, this, [this] { update(); });
 }
 
 // ---- set-up
@@ -297,8 +300,11 @@ void TouchControls::_draw_button(QPainter& p, QSizeF size) {
     const double b = 0.8 * r;
     const double clock = _input.clock();
     const bool action = !_input.label().isEmpty();
-    double s = 1.0 - 0.08 * _input.press() + 0.12 * std::sin(_input.pop() * PI) * _input.pop();
-    if (action) s += 0.025 * std::sin(3.2 * clock);
+    // pressed in while held; with motion, a pop on a new action and a slow breath while one waits
+    const bool still = Ease::instance().reduce_motion();
+    double s = 1.0 - 0.08 * _input.press();
+    if (!still) s += 0.12 * std::sin(_input.pop() * PI) * _input.pop();
+    if (action && !still) s += 0.025 * std::sin(3.2 * clock);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
 
     p.translate(c);
@@ -491,13 +497,13 @@ void TouchControls::_draw_bubble(QPainter& p, double f) {
     p.drawPath(bubble);
     const double t = _input.clock();
     for (int i = 0; i < 3; ++i) {
-        const double hop = std::max(0.0, std::sin(t * 6 - i * 0.9)) * 0.07 * f;
+        const double hop = Ease::instance().reduce_motion() ? 0.0 : std::max(0.0, std::sin(t * 6 - i * 0.9)) * 0.07 * f;
         disc(p, QPointF((i - 1) * 0.26 * f, r.center().y() - hop), 0.085 * f, shade(_color, -0.1));
     }
 }
 
 void TouchControls::_draw_banner(QPainter& p, double f, qreal dpr) {
-    const int ts = TouchControlInput::banner_text_size(_input.label());
+    const int ts = int(std::lround(TouchControlInput::banner_text_size(_input.label()) * Ease::instance().text_scale()));
     const QFont font = _font(true, ts);
     const QFontMetricsF fm(font);
     const QString& text = _input.label();

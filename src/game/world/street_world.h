@@ -74,6 +74,7 @@ public:
     static constexpr double LEAVE_SPEED = 2.2;
     static constexpr double TALK_SHOWS = 4.0;  // seconds a neighbour's line stays in the bubble
     static constexpr double POPUP_LIFE = 2.0;  // seconds
+    static constexpr double STILL_FADE_IN = 0.25;  // seconds a still popup takes to appear
     static constexpr int WANDERERS = 8;
 
     StreetWorld(const Data& data, GameState& state, const Economy& economy, uint64_t seed = 0);
@@ -157,6 +158,7 @@ public:
         Vec3d at;  // the point it rises from, its height included
         std::string text, colour;
         double age = 0;  // seconds
+        bool rises = true;  // false with reduced motion: it fades in and out where it appeared
         Vec3d pos() const;
         double opacity() const;
     };
@@ -217,6 +219,9 @@ public:
     Vec3d camera_look_goal() const;
     Vec3d camera_goal() const;
     double clock = 0;          // seconds the world has run
+    // Reduced motion: new popups fade in place instead of rising, the marker's cone neither bobs
+    // nor spins, the viral sign glows steadily.
+    bool still = false;
     double carousel_yaw = 0;   // radians the carousel's top has turned
     const char* background = "#f3c98b";
     double ambient_energy = 0.4;

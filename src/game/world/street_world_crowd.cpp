@@ -280,18 +280,25 @@ void StreetWorld::_update_marker() {
     _marker.visible = c != nullptr;
     if (!c) return;
     const Vec3d& p = c->fig->position;
-    _marker.cone = p + Vec3d{0, 3.05 + 0.15 * std::sin(5 * clock), 0};
-    _marker.cone_yaw = 2 * clock;
+    _marker.cone = p + Vec3d{0, 3.05 + (still ? 0.0 : 0.15 * std::sin(5 * clock)), 0};
+    _marker.cone_yaw = still ? 0.0 : 2 * clock;
     _marker.ring = p + Vec3d{0, 0.03, 0};
 }
 
 void StreetWorld::popup_text(Vec3d at, const std::string& text, const std::string& col, double height) {
-    _popups.push_back({at + Vec3d{0, height, 0}, text, col, 0});
+    _popups.push_back({at + Vec3d{0, height, 0}, text, col, 0, !still});
 }
 
-Vec3d StreetWorld::Popup::pos() const { return at + Vec3d{0, 1.3 * ease_out_cubic(std::min(1.0, age / 1.5)), 0}; }
+// A rising popup climbs 1.3 units; a still one stands at half that height from the start.
+Vec3d StreetWorld::Popup::pos() const {
+    const double lift = rises ? 1.3 * ease_out_cubic(std::min(1.0, age / 1.5)) : 0.65;
+    return at + Vec3d{0, lift, 0};
+}
 
-double StreetWorld::Popup::opacity() const { return age <= 0.5 ? 1.0 : std::max(0.0, 1 - (age - 0.5) / 1.5); }
+double StreetWorld::Popup::opacity() const {
+    if (!rises && age < STILL_FADE_IN) return std::max(0.0, age / STILL_FADE_IN);
+    return age <= 0.5 ? 1.0 : std::max(0.0, 1 - (age - 0.5) / 1.5);
+}
 
 void StreetWorld::set_closed(bool on) {
     if (_tutup_sign >= 0) _scene.signs[size_t(_tutup_sign)].visible = on;

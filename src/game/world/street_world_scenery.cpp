@@ -578,6 +578,6 @@ void StreetWorld::_animate_scenery(double delta) {
 
     if (_viral_sign >= 0) {
         SceneSign& v = _scene.signs[size_t(_viral_sign)];
-        v.opacity = v.visible ? 0.7 + 0.3 * std::sin(6 * clock) : 1.0;
+        v.opacity = v.visible && !still ? 0.7 + 0.3 * std::sin(6 * clock) : 1.0;
     }
 }
