@@ -28,8 +28,10 @@ Item {
 
         objectName: "messageText"
         x: 22
+        // a long word at the largest text takes more lines: the box grows upward from the bottom
+        y: line.height - 7 - height
         width: line.width - 44
-        height: line.height - 7
+        height: Math.max(line.height - 7, contentHeight)
         text: line.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignBottom

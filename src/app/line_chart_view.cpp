@@ -98,15 +98,24 @@ QRectF LineChartView::plot_rect() const {
     return QRectF(left, top, std::max(1.0, width() - left - 20), std::max(1.0, height() - top - bottom));
 }
 
+std::pair<double, double> LineChartView::_range() const {
+    if (_points.empty()) return {0.0, 1.0};
+    const auto [lo_it, hi_it] = std::minmax_element(_points.begin(), _points.end());
+    const double lo = std::min(0.0, *lo_it);
+    return {lo, std::max(*hi_it, lo + 1.0)};
+}
+
+QPointF LineChartView::_place(const QRectF& r, std::pair<double, double> range, size_t index) const {
+    const double n = double(_points.size());
+    const double x = n > 1 ? r.left() + r.width() * double(index) / (n - 1) : r.center().x();
+    const double y = r.bottom() - r.height() * (_points[index] - range.first) / (range.second - range.first);
+    return {x, y};
+}
+
 QPointF LineChartView::point_at(int index) const {
     const QRectF r = plot_rect();
     if (_points.empty() || index < 0 || size_t(index) >= _points.size()) return r.center();
-    const auto [lo_it, hi_it] = std::minmax_element(_points.begin(), _points.end());
-    const double lo = std::min(0.0, *lo_it), hi = std::max(*hi_it, lo + 1.0);
-    const double n = double(_points.size());
-    const double x = n > 1 ? r.left() + r.width() * index / (n - 1) : r.center().x();
-    const double y = r.bottom() - r.height() * (_points[size_t(index)] - lo) / (hi - lo);
-    return {x, y};
+    return _place(r, _range(), size_t(index));
 }
 
 void LineChartView::paint(QPainter* p) {
@@ -134,8 +143,9 @@ void LineChartView::paint(QPainter* p) {
     for (int i = 0; i <= 3; ++i) p->drawLine(QPointF(r.left(), r.top() + r.height() * i / 3), QPointF(r.right(), r.top() + r.height() * i / 3));
     if (_points.empty()) return;
 
-    const auto [lo_it, hi_it] = std::minmax_element(_points.begin(), _points.end());
-    const double lo = std::min(0.0, *lo_it), hi = std::max(*hi_it, lo + 1.0);
+    // the range once for the whole line: a long history has a thousand points
+    const std::pair<double, double> range = _range();
+    const auto [lo, hi] = range;
     p->setPen(label);
     p->drawText(QRectF(8, r.top() - 12 * k, r.left() - 18, 24 * k), Qt::AlignRight | Qt::AlignVCenter, value_text(hi));
     p->drawText(QRectF(8, r.bottom() - 12 * k, r.left() - 18, 24 * k), Qt::AlignRight | Qt::AlignVCenter, value_text(lo));
@@ -145,23 +155,20 @@ void LineChartView::paint(QPainter* p) {
         if (_days.size() > 1) p->drawText(below, Qt::AlignRight | Qt::AlignVCenter, i18n::qtr_fmt("Hari %d", _days.back()));
     }
 
-    QPainterPath line;
-    for (size_t i = 0; i < _points.size(); ++i) {
-        const QPointF pt = point_at(int(i));
-        if (i == 0) line.moveTo(pt);
-        else line.lineTo(pt);
-    }
+    QPolygonF line;
+    line.reserve(qsizetype(_points.size()));
+    for (size_t i = 0; i < _points.size(); ++i) line << _place(r, range, i);
     p->setBrush(Qt::NoBrush);
     p->setPen(QPen(_color, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p->drawPath(line);
+    p->drawPolyline(line);
     if (_points.size() <= 60) {
         p->setPen(Qt::NoPen);
         p->setBrush(_color);
-        for (size_t i = 0; i < _points.size(); ++i) p->drawEllipse(point_at(int(i)), 4.0, 4.0);
+        for (const QPointF& pt : line) p->drawEllipse(pt, 4.0, 4.0);
     }
 
     if (_mark >= 0 && size_t(_mark) < _points.size()) {
-        const QPointF m = point_at(_mark);
+        const QPointF m = line[qsizetype(_mark)];
         p->setPen(QPen(QColor(0x2b, 0x1a, 0x14), 3));
         p->setBrush(QColor(0xff, 0xd5, 0x4f));
         QPolygonF star;

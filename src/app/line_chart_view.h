@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
 #include <vector>
 
 #include "capped_painted_item.h"
@@ -62,6 +63,8 @@ signals:
 
 private:
     void _changed();
+    std::pair<double, double> _range() const;  // the value axis: from 0 (or below) to the top
+    QPointF _place(const QRectF& plot, std::pair<double, double> range, size_t index) const;
 
     QString _title;
     std::vector<int> _days;
