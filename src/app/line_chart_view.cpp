@@ -159,7 +159,9 @@ void LineChartView::paint(QPainter* p) {
     line.reserve(qsizetype(_points.size()));
     for (size_t i = 0; i < _points.size(); ++i) line << _place(r, range, i);
     p->setBrush(Qt::NoBrush);
-    p->setPen(QPen(_color, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // bevelled joins: at three pixels they look as round ones, and a long history strokes its
+    // thousand corners without an arc at each
+    p->setPen(QPen(_color, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     p->drawPolyline(line);
     if (_points.size() <= 60) {
         p->setPen(Qt::NoPen);
