@@ -164,4 +164,13 @@ QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr) {
     return scaled;
 }
 
+const QImage& IconCache::get(Data* data, const std::string& id, int pixels, qreal dpr) {
+    static const QImage none;
+    if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;
+    const auto key = std::make_tuple(id, pixels, dpr);
+    auto it = _icons.find(key);
+    if (it != _icons.end()) return it->second;
+    return _icons.emplace(key, sized_icon(data, id, std::max(1, int(std::lround(pixels * dpr))), dpr)).first->second;
+}
+
 }  // namespace paint_kit

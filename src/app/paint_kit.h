@@ -4,7 +4,7 @@
 // Colour arithmetic, ellipses and elliptical arcs as polygons, texts with a dark outline or a
 // drop shadow, whole-pixel copies of cached images, and the palette's colours (game/palette.h)
 // as QColors. Every function is plain: no state, nothing cached here; the views keep their own
-// caches.
+// caches, their icons in an IconCache each.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +14,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <map>
+#include <string>
+#include <tuple>
 
 class Data;
 class QPainter;
@@ -76,5 +80,19 @@ void blit(QPainter& p, const QImage& img, QPointF centre);
 // catalog (Data::icon, its checked ids) or, without one, the built-in pictures by the same rule.
 // The views keep the results in caches of their own, by id and size.
 QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr);
+
+// A view's icons, each scaled once (sized_icon) for its size in points and the pixel ratio it is
+// drawn at. The view clears it when the catalog or its own size changes; an image handed out
+// stays valid until then.
+class IconCache {
+public:
+    // The icon fitted to pixels × pixels points at pixel ratio dpr (its side in device pixels
+    // rounded, at least one); the null image for no id, no size or no picture.
+    const QImage& get(Data* data, const std::string& id, int pixels, qreal dpr);
+    void clear() { _icons.clear(); }
+
+private:
+    std::map<std::tuple<std::string, int, qreal>, QImage> _icons;  // (id, points, ratio) -> icon
+};
 
 }  // namespace paint_kit
