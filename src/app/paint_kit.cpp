@@ -164,6 +164,18 @@ QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr) {
     return scaled;
 }
 
+QFont catalog_font(Data* data, bool heading, int pixel_size) {
+    QFont f;
+    if (data) {
+        f = heading ? data->heading_font() : data->body_font();
+    } else {
+        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
+        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
+    }
+    f.setPixelSize(std::max(6, pixel_size));
+    return f;
+}
+
 const QImage& IconCache::get(Data* data, const std::string& id, int pixels, qreal dpr) {
     static const QImage none;
     if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;

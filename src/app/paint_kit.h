@@ -65,6 +65,9 @@ void outlined_text(QPainter& p, const QFont& font, const QStringList& lines, QPo
 // dark for a light colour and left out for a dark one.
 QImage outlined_text_image(const QString& text, const QFont& font, const QColor& color, int max_width, int max_lines,
                            qreal dpr);
+// The catalog's heading or body font at a pixel size (never under six); without a catalog, Nunito
+// (else the platform's font), extra bold for a heading and demibold for the body.
+QFont catalog_font(Data* data, bool heading, int pixel_size);
 // A text in a rectangle with a soft dark shadow 1.5 pixels down and right.
 void shadowed_text(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& color);
 

@@ -1186,15 +1186,7 @@ QColor WokView::_topping_color(const std::string& id) const {
 }
 
 QFont WokView::_font(bool heading, int pixel_size) const {
-    QFont f;
-    if (_data) {
-        f = heading ? _data->heading_font() : _data->body_font();
-    } else {
-        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
-        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
-    }
-    f.setPixelSize(std::max(6, int(std::lround(pixel_size * text_scale))));
-    return f;
+    return catalog_font(_data, heading, int(std::lround(pixel_size * text_scale)));
 }
 
 // A text drawn once into an image with a dark outline, kept until its text, colour or size changes.

@@ -534,14 +534,4 @@ const QImage& TouchControls::_icon(const std::string& id, int pixels, qreal dpr)
     return _icons.get(_data, id, pixels, std::max(1.0, dpr));
 }
 
-QFont TouchControls::_font(bool heading, int pixel_size) const {
-    QFont f;
-    if (_data) {
-        f = heading ? _data->heading_font() : _data->body_font();
-    } else {
-        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
-        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
-    }
-    f.setPixelSize(std::max(6, pixel_size));
-    return f;
-}
+QFont TouchControls::_font(bool heading, int pixel_size) const { return paint_kit::catalog_font(_data, heading, pixel_size); }
