@@ -90,6 +90,7 @@ Item {
             lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
+            id: strip
             visible: !wok.card_only
             width: parent.width
             height: Ease.colour_safe ? 10 : 8
@@ -99,8 +100,10 @@ Item {
                     id: zone
                     required property var modelData
                     required property int index
-                    width: parent.width * modelData.width
-                    height: parent.height
+                    // sized by the strip's id: a zone that leaves the strip (the wok emptied,
+                    // the window closing) has no parent while its bindings end
+                    width: strip.width * zone.modelData.width
+                    height: strip.height
                     color: Ease.colour_safe ? Ease.zone_colors[index] : modelData.color
                     radius: index === 1 ? 0 : 4
                     clip: true

@@ -164,4 +164,25 @@ QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr) {
     return scaled;
 }
 
+QFont catalog_font(Data* data, bool heading, int pixel_size) {
+    QFont f;
+    if (data) {
+        f = heading ? data->heading_font() : data->body_font();
+    } else {
+        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
+        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
+    }
+    f.setPixelSize(std::max(6, pixel_size));
+    return f;
+}
+
+const QImage& IconCache::get(Data* data, const std::string& id, int pixels, qreal dpr) {
+    static const QImage none;
+    if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;
+    const auto key = std::make_tuple(id, pixels, dpr);
+    auto it = _icons.find(key);
+    if (it != _icons.end()) return it->second;
+    return _icons.emplace(key, sized_icon(data, id, std::max(1, int(std::lround(pixels * dpr))), dpr)).first->second;
+}
+
 }  // namespace paint_kit

@@ -4,7 +4,7 @@
 // Colour arithmetic, ellipses and elliptical arcs as polygons, texts with a dark outline or a
 // drop shadow, whole-pixel copies of cached images, and the palette's colours (game/palette.h)
 // as QColors. Every function is plain: no state, nothing cached here; the views keep their own
-// caches.
+// caches, their icons in an IconCache each.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +14,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <map>
+#include <string>
+#include <tuple>
 
 class Data;
 class QPainter;
@@ -61,6 +65,9 @@ void outlined_text(QPainter& p, const QFont& font, const QStringList& lines, QPo
 // dark for a light colour and left out for a dark one.
 QImage outlined_text_image(const QString& text, const QFont& font, const QColor& color, int max_width, int max_lines,
                            qreal dpr);
+// The catalog's heading or body font at a pixel size (never under six); without a catalog, Nunito
+// (else the platform's font), extra bold for a heading and demibold for the body.
+QFont catalog_font(Data* data, bool heading, int pixel_size);
 // A text in a rectangle with a soft dark shadow 1.5 pixels down and right.
 void shadowed_text(QPainter& p, const QRectF& r, int flags, const QString& text, const QColor& color);
 
@@ -76,5 +83,19 @@ void blit(QPainter& p, const QImage& img, QPointF centre);
 // catalog (Data::icon, its checked ids) or, without one, the built-in pictures by the same rule.
 // The views keep the results in caches of their own, by id and size.
 QImage sized_icon(Data* data, const std::string& id, int side, qreal dpr);
+
+// A view's icons, each scaled once (sized_icon) for its size in points and the pixel ratio it is
+// drawn at. The view clears it when the catalog or its own size changes; an image handed out
+// stays valid until then.
+class IconCache {
+public:
+    // The icon fitted to pixels × pixels points at pixel ratio dpr (its side in device pixels
+    // rounded, at least one); the null image for no id, no size or no picture.
+    const QImage& get(Data* data, const std::string& id, int pixels, qreal dpr);
+    void clear() { _icons.clear(); }
+
+private:
+    std::map<std::tuple<std::string, int, qreal>, QImage> _icons;  // (id, points, ratio) -> icon
+};
 
 }  // namespace paint_kit

@@ -1172,13 +1172,7 @@ const QImage& WokView::_puff(bool smoke, double r) {
 }
 
 const QImage& WokView::_icon(const std::string& id, int pixels) {
-    static const QImage none;
-    if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;
-    const qreal dpr = _back_layer.isNull() ? 1.0 : _back_layer.devicePixelRatio();
-    const auto key = std::make_pair(id, pixels);
-    auto it = _icons.find(key);
-    if (it != _icons.end()) return it->second;
-    return _icons.emplace(key, sized_icon(_data, id, std::max(1, int(std::lround(pixels * dpr))), dpr)).first->second;
+    return _icons.get(_data, id, pixels, _back_layer.isNull() ? 1.0 : _back_layer.devicePixelRatio());
 }
 
 QColor WokView::_topping_color(const std::string& id) const {
@@ -1192,15 +1186,7 @@ QColor WokView::_topping_color(const std::string& id) const {
 }
 
 QFont WokView::_font(bool heading, int pixel_size) const {
-    QFont f;
-    if (_data) {
-        f = heading ? _data->heading_font() : _data->body_font();
-    } else {
-        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
-        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
-    }
-    f.setPixelSize(std::max(6, int(std::lround(pixel_size * text_scale))));
-    return f;
+    return catalog_font(_data, heading, int(std::lround(pixel_size * text_scale)));
 }
 
 // A text drawn once into an image with a dark outline, kept until its text, colour or size changes.

@@ -31,6 +31,7 @@
 
 #include "game/cooking_station.h"
 #include "game/stir_gesture.h"
+#include "paint_kit.h"
 
 class Data;
 class QPainter;
@@ -206,7 +207,7 @@ private:
     QSizeF _layer_item_size;        // item size the layers were made for
     QImage _back_layer, _wok_layer;  // background + burner ring; wok body + rim
     QImage _track_layer;             // the stir gauge's empty ring
-    std::map<std::pair<std::string, int>, QImage> _icons;  // (id, pixels) -> scaled icon
+    paint_kit::IconCache _icons;
     std::map<std::pair<std::string, int>, QImage> _puffs;  // ("steam"/"smoke", radius) -> sprite
     struct TextCache {
         QString text;

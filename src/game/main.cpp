@@ -242,9 +242,6 @@ void Main::_service_frame(double delta) {
     for (auto& w : station.wajans) w->update(delta);
     station.update(delta);
     stall->update(delta);
-    // The classic screen's dishes announce when they leave a wok (wok_emptied); the street's
-    // cards still look at the fit every frame before their labels are laid out.
-    _refresh_fits();
     if (guide.active()) _update_guide();
     if (_auto_serve_due) {
         _auto_serve_due = false;

@@ -248,6 +248,10 @@ void WorldMain::_on_frame(double delta) {
         _set_look({"", "", "#757575"});
         return;
     }
+    // The dishes announce when they leave a wok (wok_emptied), which is all the classic screen
+    // needs; the street's cards look at the fit every frame, before the street lays its labels
+    // out from this frame's state.
+    _refresh_fits();
     world->move_input = _blocked() ? Vec2d{} : _steering();
     _interaction = world->nearest_interaction();
     _set_look(_action_look(_interaction, station.has_dish()));

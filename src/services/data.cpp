@@ -232,10 +232,16 @@ bool Data::safe_id(const std::string& id) {
     return true;
 }
 
-QString Data::icon_path(const std::string& id) const {
-    if (!safe_id(id)) return QString();
-    return _root + QStringLiteral("assets/icons/%1.png").arg(QString::fromStdString(id));
+namespace {
+// The file of an icon under a content root: the one rule for where an icon lies; "" for an id
+// that cannot name a file.
+QString icon_file(const QString& root, const std::string& id) {
+    if (!Data::safe_id(id)) return QString();
+    return root + QStringLiteral("assets/icons/%1.png").arg(QString::fromStdString(id));
 }
+}  // namespace
+
+QString Data::icon_path(const std::string& id) const { return icon_file(_root, id); }
 
 QString Data::icon_url(const std::string& id) const {
     const QString path = icon_path(id);
@@ -245,9 +251,8 @@ QString Data::icon_url(const std::string& id) const {
 
 QImage Data::builtin_icon(const std::string& id) {
     QImage img;
-    if (!safe_id(id)) return img;
-    const QString path = QStringLiteral(":/assets/icons/%1.png").arg(QString::fromStdString(id));
-    if (QFile::exists(path)) img.load(path);
+    const QString path = icon_file(QStringLiteral(":/"), id);  // the packaged content's root
+    if (!path.isEmpty() && QFile::exists(path)) img.load(path);
     return img;
 }
 

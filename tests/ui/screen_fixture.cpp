@@ -57,6 +57,18 @@ void ScreenFixture::shot(const QString& name) {
     save_screenshot(_window->grabWindow(), name);
 }
 
+int ScreenFixture::unprompted_frames(int ms) {
+    _screen->set_stepped(false);
+    UnpromptedFrames drawn(_window);
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(250);
+        if (drawn.take() == 0) break;
+    }
+    QTest::qWait(ms);
+    _screen->set_stepped(true);
+    return drawn.take();
+}
+
 bool ScreenFixture::click(const QString& text, const char* within) {
     QQuickItem* scope = within ? _window->findChild<QQuickItem*>(within) : _window->contentItem();
     QQuickItem* item = nullptr;

@@ -70,6 +70,10 @@ public:
     void play(int steps, double dt = 1.0 / 30);
     // Draws a few frames, then saves the window's picture as build/screens/<name>.png.
     void shot(const QString& name);
+    // The frames the window draws by itself with the real frame driver over ms of real time,
+    // counted once the frames of the last change are drawn (up to ten seconds of settling); the
+    // test owns the clock again after.
+    int unprompted_frames(int ms);
 
     // --- the player's hand -----------------------------------------------------------------------
     // Clicks the enabled button or tile showing the text (under the item named `within`, else

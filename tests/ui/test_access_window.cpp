@@ -57,6 +57,7 @@ QString describe(QQuickItem* item) {
 class AccessWindowTest : public QObject {
     Q_OBJECT
 
+    ui::QmlWarnings qml;  // what QML prints fails the test
     ui::ScreenFixture fx;
     Services* svc = &fx.services();
     Main* game = nullptr;
@@ -169,6 +170,11 @@ class AccessWindowTest : public QObject {
     }
 
 private slots:
+    // Nothing QML prints on the way: no binding loop, no TypeError.
+    void cleanup() {
+        const QString printed = qml.take().join("\n");
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    }
     void initTestCase() {
         QAccessible::setActive(true);  // as with a screen reader running
         game = fx.make_game<Main>();

@@ -18,28 +18,11 @@
 
 namespace {
 
+using ui::all_named;
 using ui::find_clickable;
+using ui::find_named;
 using ui::scene_rect;
 using ui::text_faults;
-
-// The first visible, enabled item under root (in the drawn tree) with that object name.
-QQuickItem* find_named(QQuickItem* root, const QString& name) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (root->objectName() == name && root->isEnabled()) return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_named(c, name)) return f;
-    return nullptr;
-}
-
-// Every visible item under root whose object name is name.
-QList<QQuickItem*> all_named(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> out;
-    if (!root || !root->isVisible()) return out;
-    if (root->objectName() == name) out << root;
-    for (QQuickItem* c : root->childItems()) out << all_named(c, name);
-    return out;
-}
-
 
 // Counts the mouse presses an item receives.
 struct PressCounter : QObject {
@@ -58,6 +41,7 @@ struct PressCounter : QObject {
 class GameWindowTest : public QObject {
     Q_OBJECT
 
+    ui::QmlWarnings qml;  // what QML prints fails the test
     ui::ScreenFixture fx;
     Services* svc = &fx.services();
     Main* game = nullptr;
@@ -78,20 +62,6 @@ class GameWindowTest : public QObject {
         QTest::keyClick(window, k);
         frames(1);
     }
-    // The frames the window draws by itself with the real frame driver over ms of real time,
-    // counted once the frames of the last change are drawn (up to ten seconds of settling).
-    int unprompted_frames(int ms) {
-        screen->set_stepped(false);
-        ui::UnpromptedFrames drawn(window);
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(250);
-            if (drawn.take() == 0) break;
-        }
-        QTest::qWait(ms);
-        screen->set_stepped(true);
-        return drawn.take();
-    }
-
     // Every good, the money and the way back lie inside the market panel, whole and readable.
     void market_all_in_view() {
         auto* panel = window->findChild<QQuickItem*>("pasarPanel");
@@ -113,6 +83,11 @@ class GameWindowTest : public QObject {
     }
 
 private slots:
+    // Nothing QML prints on the way: no binding loop, no TypeError.
+    void cleanup() {
+        const QString printed = qml.take().join("\n");
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    }
     void initTestCase() {
         game = fx.make_game<Main>();
         game->start(11);
@@ -137,7 +112,7 @@ private slots:
     // Nothing moves on the hub: the window draws no frames of its own.
     void the_hub_draws_nothing_while_idle() {
         QVERIFY(game->_at_prep_home);
-        QCOMPARE_LE(unprompted_frames(1500), 2);
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
     }
 
     void back_key_from_a_menu_returns_to_the_hub() {
@@ -186,17 +161,6 @@ private slots:
         return true;
     }
 
-    // One circle of the mouse round the drawn wok, pressed all the way.
-    void stir_once(QQuickItem* wok) {
-        const double w = wok->width(), h = wok->height();
-        const QPointF c(0.5 * w, 0.56 * h);
-        const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
-        auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
-        for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
-    }
-
     void a_service_day_played_with_the_mouse() {
         QVERIFY(click("Buka Seblak!"));
         QVERIFY(game->phase == Main::Phase::SERVICE);
@@ -222,11 +186,11 @@ private slots:
         auto* wok_view = find_named(window->contentItem(), "wok_view");
         QVERIFY(wok_view);
         const double stir_before = wok->stir;
-        stir_once(wok_view);
+        ui::stir_once(window, wok_view);
         QVERIFY(wok->stir > stir_before || wok->stir >= 1.0);
         for (int guard = 0; guard < 600 && wok->doneness < 0.68; ++guard) {
             screen->frame(1.0 / 60);
-            if (wok->needs_stir()) stir_once(wok_view);
+            if (wok->needs_stir()) ui::stir_once(window, wok_view);
         }
         QVERIFY(wok->doneness >= 0.6 && wok->doneness <= 0.85);
         shot("wok_in_green_zone");
@@ -404,7 +368,7 @@ private slots:
         screen->frame(1.0);
         QCOMPARE(game->time_left, left);
         shot("pause");
-        QCOMPARE_LE(unprompted_frames(1500), 2);  // a paused day is still
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);  // a paused day is still
         QCOMPARE(game->time_left, left);
         QVERIFY(click("Lanjut Jualan"));
         QVERIFY(!game->paused);
@@ -479,7 +443,7 @@ private slots:
         QCOMPARE(int(stars->childItems().size()) - 1, game->stats.stars);
         QVERIFY(game->summary_overlay.body.find_text("Bintang hari ini: "));
         shot("summary_celebration");
-        QCOMPARE_LE(unprompted_frames(1500), 2);
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
         key(Qt::Key_Escape);
         QVERIFY(game->_at_prep_home);
     }

@@ -1,9 +1,7 @@
 // The guided first bowl as a new player meets it: the real window and controller, the six
 // tutorial pages, then the first customer's bowl cooked with the mouse, step by step, with the
 // gold ring on each control in turn; once served, the game opened again guides nothing.
-#include <QQmlApplicationEngine>
-
-#include <cmath>
+#include <memory>
 #include <set>
 
 #include <QQuickItem>
@@ -11,80 +9,44 @@
 
 #include "game/main.h"
 #include "game_screen.h"
+#include "screen_fixture.h"
 #include "services/services.h"
 #include "ui_support.h"
-
-namespace {
-
-// The first visible, enabled item under root with that object name.
-QQuickItem* find_named(QQuickItem* root, const QString& name) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (root->objectName() == name && root->isEnabled()) return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_named(c, name)) return f;
-    return nullptr;
-}
-
-// The first visible, enabled pressable item under root whose text holds the given text.
-QQuickItem* find_button(QQuickItem* root, const QString& text) {
-    if (!root || !root->isVisible()) return nullptr;
-    const QVariant t = root->property("text");
-    if (t.isValid() && t.toString().contains(text) && root->isEnabled() &&
-        root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
-    for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_button(c, text)) return f;
-    return nullptr;
-}
-
-}  // namespace
 
 class GuidedBowlWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Services> svc;
-    std::unique_ptr<Main> game;
-    std::unique_ptr<GameScreen> screen;
-    std::unique_ptr<QQmlApplicationEngine> engine;
+    ui::QmlWarnings qml;  // what QML prints fails the test
+    std::unique_ptr<ui::ScreenFixture> fx;
+    Main* game = nullptr;
+    GameScreen* screen = nullptr;
     QQuickWindow* window = nullptr;
 
+    // Opens the classic screen as the game's window does, on services that load this test's save.
     void open() {
-        engine.reset();
-        screen.reset();
-        game.reset();
-        svc = std::make_unique<Services>();  // loads the save in this test's user folder
-        svc->saves.sync_to_disk = false;
-        game = std::make_unique<Main>(*svc);
+        window = nullptr;
+        screen = nullptr;
+        game = nullptr;
+        fx.reset();  // the earlier game's window, controller and services end first
+        fx = std::make_unique<ui::ScreenFixture>();
+        game = fx->make_game<Main>();
         game->offer_guide = true;  // as the game's window offers it
         game->start(23);
-        screen = std::make_unique<GameScreen>(*svc, *game);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        engine->setInitialProperties({{"game", QVariant::fromValue(screen.get())}});
-        engine->load(QUrl("qrc:/qt/qml/Lumbaroka/qml/Main.qml"));
-        QVERIFY(!engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        QVERIFY(window);
-        window->resize(1920, 1080);
-        screen->set_stepped(true);  // the test owns the clock
-        screen->attach(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(fx->open(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080)));
+        screen = fx->screen();
+        window = fx->window();
     }
-    void frames(int n) { ui::draw_frames(window, n); }
+    void frames(int n) { fx->frames(n); }
     void step(double seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5); ++i) screen->frame(1.0 / 60);
     }
     bool click_at(QQuickItem* item) {
         if (!item) return false;
-        const QPointF p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, ui::centre_of(item));
         frames(2);
         return true;
     }
-    bool click(const QString& text) {
-        QQuickItem* item = nullptr;
-        return QTest::qWaitFor([&] { return (item = find_button(window->contentItem(), text)) != nullptr; }, 10000) &&
-               click_at(item);
-    }
+    bool click(const QString& text) { return fx->click(text); }
     // The control the guide's ring stands in now ("" for none).
     QString marked() {
         auto* layer = window->findChild<QQuickItem*>("guideLayer");
@@ -93,17 +55,13 @@ class GuidedBowlWindowTest : public QObject {
         auto* item = layer->property("marked").value<QQuickItem*>();
         return item && ring->parentItem() == item ? item->objectName() : QString();
     }
-    void stir_once(QQuickItem* wok) {
-        const double w = wok->width(), h = wok->height();
-        const QPointF c(0.5 * w, 0.56 * h);
-        const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
-        auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
-        for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
-    }
 
 private slots:
+    // Nothing QML prints on the way: no binding loop, no TypeError.
+    void cleanup() {
+        const QString printed = qml.take().join("\n");
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    }
     void initTestCase() { open(); }
 
     void the_first_bowl_is_played_step_by_step_with_the_mouse() {
@@ -140,7 +98,7 @@ private slots:
             }
             switch (game->guide.step()) {
             case FirstBowlGuide::Step::Stir:
-                stir_once(find_named(window->contentItem(), "wok_view"));
+                ui::stir_once(window, ui::find_named(window->contentItem(), "wok_view"));
                 step(0.2);
                 break;
             default: {
@@ -179,10 +137,10 @@ private slots:
     }
 
     void cleanupTestCase() {
-        engine.reset();
-        screen.reset();
-        game.reset();
-        svc.reset();
+        window = nullptr;
+        screen = nullptr;
+        game = nullptr;
+        fx.reset();
     }
 };
 

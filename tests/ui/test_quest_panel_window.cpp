@@ -10,21 +10,17 @@
 #include "services/services.h"
 #include "ui_support.h"
 
-namespace {
-
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f) {
-    if (!root || !root->isVisible()) return;
-    f(root);
-    for (QQuickItem* c : root->childItems()) each_item(c, f);
-}
-
-}  // namespace
-
 class QuestPanelWindowTest : public QObject {
     Q_OBJECT
+    ui::QmlWarnings qml;  // what QML prints fails the test
     ui::ScreenFixture fx;
 
 private slots:
+    // Nothing QML prints on the way: no binding loop, no TypeError.
+    void cleanup() {
+        const QString printed = qml.take().join("\n");
+        QVERIFY2(printed.isEmpty(), qPrintable(printed));
+    }
     void the_last_quest_line_scrolls_into_view() {
         Main* game = fx.make_game<Main>();
         game->start(5);
@@ -44,7 +40,7 @@ private slots:
                 QQuickItem* panel = fx.named("questPanel");
                 QVERIFY(panel);
                 QQuickItem* flick = nullptr;
-                each_item(panel, [&](QQuickItem* it) { if (!flick && it->inherits("QQuickFlickable")) flick = it; });
+                ui::each_item(panel, [&](QQuickItem* it) { if (!flick && it->inherits("QQuickFlickable")) flick = it; }, ui::Shown::Visible);
                 QVERIFY(flick);
                 const double overflow = flick->property("contentHeight").toDouble() - flick->height();
                 QQuickItem* more = fx.named("more_below");
@@ -57,11 +53,11 @@ private slots:
                 // the lowest text of the panel, whole inside the panel's view
                 QQuickItem* last = nullptr;
                 double bottom = -1;
-                each_item(flick, [&](QQuickItem* it) {
+                ui::each_item(flick, [&](QQuickItem* it) {
                     if (!it->inherits("QQuickText") || it->property("text").toString().trimmed().isEmpty()) return;
                     const double b = it->mapToItem(flick, QPointF(0, it->height())).y();
                     if (b > bottom) bottom = b, last = it;
-                });
+                }, ui::Shown::Visible);
                 QVERIFY2(last, qPrintable(where));
                 QVERIFY2(bottom <= flick->height() + 1,
                          qPrintable(where + ": \"" + last->property("text").toString().left(40) + "\" ends below the panel"));

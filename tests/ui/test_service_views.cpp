@@ -113,11 +113,7 @@ class TestServiceViews : public QObject {
     // An item of the scene by its objectName, searched through the visual tree (a Repeater's
     // delegates are not QObject children of the scene).
     static QQuickItem* find_item(QQuickItem* in, const QString& name) {
-        for (QQuickItem* c : in->childItems()) {
-            if (c->objectName() == name) return c;
-            if (QQuickItem* deeper = find_item(c, name)) return deeper;
-        }
-        return nullptr;
+        return ui::first_item(in, [&](QQuickItem* c) { return c->objectName() == name; }, ui::Shown::All);
     }
     QQuickItem* control(const QString& name) const {
         QQuickItem* item = find_item(scene, name);
@@ -126,11 +122,7 @@ class TestServiceViews : public QObject {
     }
     // The card view showing the given card, searched through the visual tree.
     static QQuickItem* card_view(QQuickItem* in, const CustomerCard* card) {
-        for (QQuickItem* c : in->childItems()) {
-            if (c->property("card").value<QObject*>() == card) return c;
-            if (QQuickItem* deeper = card_view(c, card)) return deeper;
-        }
-        return nullptr;
+        return ui::first_item(in, [&](QQuickItem* c) { return c->property("card").value<QObject*>() == card; }, ui::Shown::All);
     }
     // The row shows the game's cards as they are now, as the game screen's binding does.
     void follow_cards() {

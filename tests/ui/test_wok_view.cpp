@@ -124,6 +124,18 @@ private slots:
             for (const char* bad : {"", "no_such_icon", "../icons/cabai", "Cabai", "cabai.png"})
                 QVERIFY2(paint_kit::sized_icon(data, bad, 48, 1.0).isNull(), bad);
             QVERIFY(paint_kit::sized_icon(data, "cabai", 0, 1.0).isNull());
+            // a view's cache scales an icon once for each size and pixel ratio, by the same rule
+            paint_kit::IconCache cache;
+            const QImage& sharp = cache.get(data, "cabai", 24, 2.0);
+            QCOMPARE(&cache.get(data, "cabai", 24, 2.0), &sharp);
+            QCOMPARE(std::max(sharp.width(), sharp.height()), 48);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            const QImage& plain = cache.get(data, "cabai", 24, 1.0);
+            QCOMPARE(std::max(plain.width(), plain.height()), 24);
+            QCOMPARE(plain.devicePixelRatio(), 1.0);
+            for (const char* bad : {"", "no_such_icon", "../icons/cabai", "Cabai"})
+                QVERIFY2(cache.get(data, bad, 24, 1.0).isNull(), bad);
+            QVERIFY(cache.get(data, "cabai", 0, 1.0).isNull());
         }
     }
 

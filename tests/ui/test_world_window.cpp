@@ -17,30 +17,12 @@
 
 namespace {
 
+using ui::all_named_from;
 using ui::centre_of;
 using ui::scroll_into_view;
 
 using ui::scene_rect;
 using ui::text_faults;
-
-// Every visible item under root whose object name starts with prefix.
-QList<QQuickItem*> all_named(QQuickItem* root, const QString& prefix) {
-    QList<QQuickItem*> out;
-    if (!root || !root->isVisible()) return out;
-    if (root->objectName().startsWith(prefix)) out << root;
-    for (QQuickItem* c : root->childItems()) out << all_named(c, prefix);
-    return out;
-}
-
-// What QML printed while the window lived: binding errors, TypeErrors, failed components.
-QStringList qml_warnings;
-QtMessageHandler earlier_handler = nullptr;
-void watch_messages(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    const bool from_qml = (context.category && (QByteArray(context.category) == "qml" || QByteArray(context.category) == "js")) ||
-                          msg.contains(".qml:") || msg.contains("TypeError") || msg.startsWith("QQmlComponent");
-    if (type != QtDebugMsg && type != QtInfoMsg && from_qml) qml_warnings << msg;
-    if (earlier_handler) earlier_handler(type, context, msg);
-}
 
 // The window-space rectangle of what an item draws: a text's letters as aligned in its box, a
 // rectangle's box, joined with its visible children's.
@@ -73,14 +55,12 @@ struct ShownLabel {
 
 QList<ShownLabel> shown_labels(QQuickItem* root) {
     QList<ShownLabel> out;
-    if (!root || !root->isVisible()) return out;
-    if (root->objectName() == "streetLabel") {
-        const QRectF r = drawn_rect(root);
-        if (!r.isEmpty())
-            out.push_back({root->property("kind").toString(), root->property("label").toString(), r});
-        return out;
-    }
-    for (QQuickItem* c : root->childItems()) out << shown_labels(c);
+    ui::walk_items(root, [&](QQuickItem* it) {
+        if (it->objectName() != "streetLabel") return ui::Walk::Into;
+        const QRectF r = drawn_rect(it);
+        if (!r.isEmpty()) out.push_back({it->property("kind").toString(), it->property("label").toString(), r});
+        return ui::Walk::Over;
+    });
     return out;
 }
 
@@ -105,23 +85,25 @@ QStringList label_faults(QQuickWindow* window, const QList<QQuickItem*>& covers)
 // clear of the order's icons, the order's words and the serve button.
 QStringList card_faults(QQuickItem* root) {
     QStringList faults;
-    if (!root || !root->isVisible()) return faults;
-    if (root->objectName() == "serve_button") {
-        QQuickItem* card = root->parentItem();
+    ui::walk_items(root, [&](QQuickItem* button) {
+        if (button->objectName() != "serve_button") return ui::Walk::Into;
+        QQuickItem* card = button->parentItem();
         const QRectF box = scene_rect(card);
         const QString name = card->property("card").value<QObject*>()->property("name_text").toString();
         QQuickItem* patience = card->findChild<QQuickItem*>("patience");
-        if (!patience) return {"no patience line on " + name};
+        if (!patience) {
+            faults << "no patience line on " + name;
+            return ui::Walk::Over;
+        }
         const QRectF line = drawn_rect(patience);
         if (!box.contains(line)) faults << "patience line outside the card: " + name;
         for (const char* part : {"order_icons", "order_text"}) {
             const QQuickItem* other = card->findChild<QQuickItem*>(part);
             if (other && other->isVisible() && drawn_rect(other).intersects(line)) faults << QString("patience line over %1: %2").arg(part, name);
         }
-        if (drawn_rect(root).intersects(line)) faults << "patience line over the serve button: " + name;
-        return faults;
-    }
-    for (QQuickItem* c : root->childItems()) faults << card_faults(c);
+        if (drawn_rect(button).intersects(line)) faults << "patience line over the serve button: " + name;
+        return ui::Walk::Over;
+    });
     return faults;
 }
 
@@ -130,6 +112,7 @@ QStringList card_faults(QQuickItem* root) {
 class WorldWindowTest : public QObject {
     Q_OBJECT
 
+    ui::QmlWarnings qml;  // any QML warning printed on the way fails the test
     ui::ScreenFixture fx;
     Services* svc = &fx.services();
     Main* owner = nullptr;      // the screen's controller: the street's, or the classic one's
@@ -161,19 +144,6 @@ class WorldWindowTest : public QObject {
     void shot(const QString& name) { fx.shot(name); }
     bool click(const QString& text) { return fx.click(text); }
     QQuickItem* named(const char* name) { return fx.named(name); }
-    // The frames the window draws by itself with the real frame driver over ms of real time,
-    // counted once the frames of the last change are drawn (up to ten seconds of settling).
-    int unprompted_frames(int ms) {
-        screen->set_stepped(false);
-        ui::UnpromptedFrames drawn(window);
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(250);
-            if (drawn.take() == 0) break;
-        }
-        QTest::qWait(ms);
-        screen->set_stepped(true);
-        return drawn.take();
-    }
     bool click_item(QQuickItem* item) {
         if (!item || !item->isVisible() || !item->isEnabled()) return false;
         scroll_into_view(item);
@@ -182,18 +152,7 @@ class WorldWindowTest : public QObject {
         frames(1);
         return true;
     }
-    QQuickItem* tile(const std::string& id) { return all_named(named("stationView"), QString::fromStdString("tile_" + id)).value(0); }
-
-    // One circle of the mouse round the drawn wok, pressed all the way.
-    void stir_once(QQuickItem* wok) {
-        const double w = wok->width(), h = wok->height();
-        const QPointF c(0.5 * w, 0.56 * h);
-        const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
-        auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
-        for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
-    }
+    QQuickItem* tile(const std::string& id) { return all_named_from(named("stationView"), QString::fromStdString("tile_" + id)).value(0); }
 
     // The open or folded panel as the player sees it: every part inside the panel, every tile
     // inside the drawer's width, no text cut or too small.
@@ -204,20 +163,20 @@ class WorldWindowTest : public QObject {
         const QRectF canvas = scene_rect(named("canvas")).adjusted(-1, -1, 1, 1);
         QVERIFY2(canvas.contains(box), qPrintable(where));
         if (game->folded()) {
-            for (QQuickItem* b : all_named(panel, "mini_"))
+            for (QQuickItem* b : all_named_from(panel, "mini_"))
                 QVERIFY2(box.contains(scene_rect(b)), qPrintable(where + ": " + b->objectName()));
         } else {
             for (const char* part : {"order_bar", "target_prev", "target_next", "summary", "wok_view", "main_button",
                                      "second_button", "drawer_list", "chili_button"}) {
-                QQuickItem* item = all_named(panel, part).value(0);
+                QQuickItem* item = all_named_from(panel, part).value(0);
                 QVERIFY2(item, qPrintable(where + ": no " + part));
                 QVERIFY2(box.contains(scene_rect(item)), qPrintable(where + ": " + part + " outside the panel"));
             }
-            const QList<QQuickItem*> cards = all_named(panel, "drawer_wok_card");
+            const QList<QQuickItem*> cards = all_named_from(panel, "drawer_wok_card");
             QCOMPARE(int(cards.size()), game->station.wajans.size() > 1 ? int(game->station.wajans.size()) : 0);
             for (QQuickItem* c : cards) QVERIFY2(box.contains(scene_rect(c)), qPrintable(where + ": a wok card outside the panel"));
-            const QRectF list = scene_rect(all_named(panel, "drawer_list").value(0)).adjusted(-1, -12, 1, 1);
-            const QList<QQuickItem*> tiles = all_named(panel, "tile_");
+            const QRectF list = scene_rect(all_named_from(panel, "drawer_list").value(0)).adjusted(-1, -12, 1, 1);
+            const QList<QQuickItem*> tiles = all_named_from(panel, "tile_");
             QCOMPARE(int(tiles.size()), int(game->station.controls().size()));
             for (QQuickItem* t : tiles) {
                 const QRectF r = scene_rect(t);
@@ -235,7 +194,6 @@ class WorldWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        earlier_handler = qInstallMessageHandler(watch_messages);
         svc->state.settings["screen"] = "world";  // the player chose the street before
         QVERIFY(open("world"));
     }
@@ -247,10 +205,13 @@ private slots:
         owner = nullptr;
         fx.end_game();
         QCoreApplication::processEvents();
-        QVERIFY2(qml_warnings.isEmpty(), qPrintable(qml_warnings.join("\n")));
-        qInstallMessageHandler(earlier_handler);
+        const QStringList printed = qml.take();
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join("\n")));
     }
-    void cleanup() { QVERIFY2(qml_warnings.isEmpty(), qPrintable(qml_warnings.join("\n"))); }
+    void cleanup() {
+        const QStringList printed = qml.take();
+        QVERIFY2(printed.isEmpty(), qPrintable(printed.join("\n")));
+    }
 
     void the_hub_over_the_street() {
         QVERIFY(click("Penjual Cewek"));
@@ -259,7 +220,7 @@ private slots:
         QVERIFY(game->_at_prep_home);
         shot("world_hub");
         // the street lies still under the hub: no steam, no rain, no frames of its own
-        QCOMPARE_LE(unprompted_frames(1500), 2);
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
     }
 
     // One thumb steers while the other presses the action button: both count.
@@ -345,7 +306,7 @@ private slots:
         // the first topping dragged from its tile onto the wok
         scroll_into_view(first);
         frames(1);
-        QQuickItem* wok_view = all_named(named("stationView"), "wok_view").value(0);
+        QQuickItem* wok_view = all_named_from(named("stationView"), "wok_view").value(0);
         const QPoint from = centre_of(first), to = centre_of(wok_view);
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
         for (int i = 1; i <= 10; ++i) QTest::mouseMove(window, from + (to - from) * i / 10);
@@ -356,7 +317,7 @@ private slots:
         QCOMPARE(tile(order.toppings[0])->property("border_color").toString(), QString("#76ff03"));
         // the others and the chili tapped
         for (size_t i = 1; i < order.toppings.size(); ++i) QVERIFY(click_item(tile(order.toppings[i])));
-        for (int i = 0; i < order.spice; ++i) QVERIFY(click_item(all_named(named("stationView"), "chili_button").value(0)));
+        for (int i = 0; i < order.spice; ++i) QVERIFY(click_item(all_named_from(named("stationView"), "chili_button").value(0)));
         QCOMPARE(st.selected.size(), order.toppings.size());
         QCOMPARE(st.spice, order.spice);
         QVERIFY(st.bowl_matches_target());
@@ -371,11 +332,11 @@ private slots:
 
         // stir by circling, and lift with the big button once it says the wok is in the green zone
         const double stir_before = wok->stir;
-        stir_once(wok_view);
+        ui::stir_once(window, wok_view);
         QVERIFY(wok->stir > stir_before || wok->stir >= 1.0);
         for (int guard = 0; guard < 1200 && wok->doneness < (wok->zone.min + wok->zone.max) / 2; ++guard) {
             screen->frame(1.0 / 60);
-            if (wok->needs_stir()) stir_once(wok_view);
+            if (wok->needs_stir()) ui::stir_once(window, wok_view);
         }
         frames(1);
         QCOMPARE(named("main_button")->property("text").toString(), QString("ANGKAT SEKARANG!"));
@@ -393,7 +354,7 @@ private slots:
         QVERIFY(game->folded());
         play(2);
         QVERIFY(!named("stationView")->isVisible());
-        QVERIFY(!all_named(named("cookingPanel"), "mini_wok").isEmpty());
+        QVERIFY(!all_named_from(named("cookingPanel"), "mini_wok").isEmpty());
         for (const double k : {1.3, 1.0}) {
             set_text_scale(k);
             panel_fits(QString("folded at %1 %").arg(int(k * 100)));
@@ -485,7 +446,7 @@ private slots:
         const int served_before = game->stats.served_correct;
         // the first card's own serve button (the leftmost), as the player presses it
         QQuickItem* button = nullptr;
-        for (QQuickItem* b : all_named(named("customerRow"), "serve_button"))
+        for (QQuickItem* b : all_named_from(named("customerRow"), "serve_button"))
             if (b->isVisible() && (!button || scene_rect(b).x() < scene_rect(button).x())) button = b;
         QVERIFY(button);
         QTRY_VERIFY(button->isEnabled());
@@ -660,7 +621,7 @@ private slots:
     void a_paused_day_draws_nothing() {
         game->_pause();
         QVERIFY(game->paused);
-        QCOMPARE_LE(unprompted_frames(1500), 2);
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
         game->_resume();
         QVERIFY(!game->paused);
         play(1);
@@ -689,7 +650,7 @@ private slots:
         QVERIFY(click("Buka Seblak!"));
         QCOMPARE(owner->phase, Main::Phase::SERVICE);
         play(30);
-        QVERIFY(all_named(window->contentItem(), "topping_").size() > 0);  // the classic station
+        QVERIFY(all_named_from(window->contentItem(), "topping_").size() > 0);  // the classic station
         owner->time_left = 0.05;
         for (int i = 0; i < 600 && owner->phase == Main::Phase::SERVICE; ++i) screen->frame(1.0 / 30);
         for (int i = 0; i < 6 && !owner->_at_prep_home; ++i) QVERIFY(click("Lanjut"));
@@ -734,8 +695,8 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         // a finger pulling the drawer up from a place that is no ingredient scrolls it
-        QQuickItem* list = all_named(named("stationView"), "drawer_list").value(0);
-        QQuickItem* spice = all_named(named("stationView"), "spice_label").value(0);
+        QQuickItem* list = all_named_from(named("stationView"), "drawer_list").value(0);
+        QQuickItem* spice = all_named_from(named("stationView"), "spice_label").value(0);
         QVERIFY(list && spice);
         QCOMPARE(list->property("contentY").toDouble(), 0.0);
         const QPoint from = centre_of(spice);

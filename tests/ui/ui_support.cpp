@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace ui {
@@ -103,6 +104,16 @@ bool TestWindow::show() {
 
 void TestWindow::frames(int n) { draw_frames(_window.get(), n); }
 
+void stir_once(QQuickWindow* window, const QQuickItem* wok) {
+    const double w = wok->width(), h = wok->height();
+    const QPointF c(0.5 * w, 0.56 * h);
+    const double rx = std::min(0.4 * w, 0.62 * h) * 0.7, ry = rx * 0.58;
+    auto at = [&](double a) { return wok->mapToScene(c + QPointF(rx * std::cos(a), ry * std::sin(a))).toPoint(); };
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(0));
+    for (int i = 1; i <= 24; ++i) QTest::mouseMove(window, at(i * 2 * M_PI / 24));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(0));
+}
+
 bool draw_frames(QQuickWindow* window, int n, int timeout_ms) {
     // frameSwapped comes from the render thread. It is counted here, on the test's thread, through
     // a queued call: a signal spy would be written by the render thread while this thread destroys
@@ -124,15 +135,56 @@ QString TestWindow::screenshot(const QString& name) { return save_screenshot(gra
 
 QPoint TestWindow::at(const QQuickItem* item, QPointF p) { return item->mapToScene(p).toPoint(); }
 
-QQuickItem* find_clickable(QQuickItem* root, const QString& text) {
-    if (!root || !root->isVisible()) return nullptr;
-    const QVariant t = root->property("text");
-    if (t.isValid() && t.toString().contains(text) && root->isEnabled() &&
-        root->metaObject()->indexOfSignal("clicked()") >= 0)
-        return root;
+bool walk_items(QQuickItem* root, const std::function<Walk(QQuickItem*)>& f, Shown shown) {
+    if (!root) return false;
+    if (shown != Shown::All && !root->isVisible()) return false;
+    if (shown == Shown::NotTransparent && root->opacity() <= 0.0) return false;
+    switch (f(root)) {
+    case Walk::Stop: return true;
+    case Walk::Over: return false;
+    case Walk::Into: break;
+    }
     for (QQuickItem* c : root->childItems())
-        if (QQuickItem* f = find_clickable(c, text)) return f;
-    return nullptr;
+        if (walk_items(c, f, shown)) return true;
+    return false;
+}
+
+void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f, Shown shown) {
+    walk_items(root, [&](QQuickItem* it) { f(it); return Walk::Into; }, shown);
+}
+
+QQuickItem* first_item(QQuickItem* root, const std::function<bool(QQuickItem*)>& is, Shown shown) {
+    QQuickItem* found = nullptr;
+    walk_items(root, [&](QQuickItem* it) {
+        if (!is(it)) return Walk::Into;
+        found = it;
+        return Walk::Stop;
+    }, shown);
+    return found;
+}
+
+QQuickItem* find_named(QQuickItem* root, const QString& name) {
+    return first_item(root, [&](QQuickItem* it) { return it->objectName() == name && it->isEnabled(); });
+}
+
+QList<QQuickItem*> all_named(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> out;
+    each_item(root, [&](QQuickItem* it) { if (it->objectName() == name) out << it; }, Shown::Visible);
+    return out;
+}
+
+QList<QQuickItem*> all_named_from(QQuickItem* root, const QString& prefix) {
+    QList<QQuickItem*> out;
+    each_item(root, [&](QQuickItem* it) { if (it->objectName().startsWith(prefix)) out << it; }, Shown::Visible);
+    return out;
+}
+
+QQuickItem* find_clickable(QQuickItem* root, const QString& text) {
+    return first_item(root, [&](QQuickItem* it) {
+        const QVariant t = it->property("text");
+        return t.isValid() && t.toString().contains(text) && it->isEnabled() &&
+               it->metaObject()->indexOfSignal("clicked()") >= 0;
+    });
 }
 
 void scroll_into_view(QQuickItem* item) {
@@ -145,32 +197,23 @@ void scroll_into_view(QQuickItem* item) {
     }
 }
 
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f) {
-    if (!root || !root->isVisible() || root->opacity() <= 0.0) return;
-    f(root);
-    for (QQuickItem* c : root->childItems()) each_item(c, f);
-}
-
 QRectF scene_rect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QStringList text_faults(QQuickItem* root, int min_px) {
     QStringList faults;
-    if (!root || !root->isVisible() || root->opacity() <= 0.0) return faults;
-    const QByteArray cls = root->metaObject()->className();
-    if (cls.startsWith("QQuickText") && !cls.startsWith("QQuickTextInput")) {
-        const QString text = root->property("text").toString();
-        if (!text.trimmed().isEmpty()) {
-            const bool fits = root->property("fontSizeMode").toInt() != 0;
-            const int smallest = fits ? root->property("minimumPixelSize").toInt()
-                                      : root->property("font").value<QFont>().pixelSize();
-            if (smallest < min_px) faults << QString("%1 px: %2").arg(smallest).arg(text);
-            if (root->property("truncated").toBool()) faults << QString("cut: %1").arg(text);
-            if (root->property("paintedHeight").toDouble() > root->height() + 2)
-                faults << QString("taller than its box (%1 > %2): %3")
-                              .arg(root->property("paintedHeight").toDouble()).arg(root->height()).arg(text);
-        }
-    }
-    for (QQuickItem* c : root->childItems()) faults << text_faults(c, min_px);
+    each_item(root, [&](QQuickItem* it) {
+        const QByteArray cls = it->metaObject()->className();
+        if (!cls.startsWith("QQuickText") || cls.startsWith("QQuickTextInput")) return;
+        const QString text = it->property("text").toString();
+        if (text.trimmed().isEmpty()) return;
+        const bool fits = it->property("fontSizeMode").toInt() != 0;
+        const int smallest = fits ? it->property("minimumPixelSize").toInt() : it->property("font").value<QFont>().pixelSize();
+        if (smallest < min_px) faults << QString("%1 px: %2").arg(smallest).arg(text);
+        if (it->property("truncated").toBool()) faults << QString("cut: %1").arg(text);
+        if (it->property("paintedHeight").toDouble() > it->height() + 2)
+            faults << QString("taller than its box (%1 > %2): %3")
+                          .arg(it->property("paintedHeight").toDouble()).arg(it->height()).arg(text);
+    });
     return faults;
 }
 
@@ -182,6 +225,27 @@ QPointingDevice* touch_screen() {
     static QPointingDevice* dev = QTest::createTouchDevice();
     return dev;
 }
+
+namespace {
+QStringList g_qml_warnings;
+QtMessageHandler g_earlier_handler = nullptr;
+void watch_qml(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool from_qml = category == "qml" || category == "js" || msg.contains(".qml:") || msg.contains("TypeError") ||
+                          msg.startsWith("QQmlComponent") || msg.contains("Binding loop detected");
+    if (type != QtDebugMsg && type != QtInfoMsg && from_qml) g_qml_warnings << msg;
+    if (g_earlier_handler) g_earlier_handler(type, context, msg);
+}
+}  // namespace
+
+QmlWarnings::QmlWarnings() {
+    g_qml_warnings.clear();
+    g_earlier_handler = qInstallMessageHandler(watch_qml);
+}
+
+QmlWarnings::~QmlWarnings() { qInstallMessageHandler(g_earlier_handler); }
+
+QStringList QmlWarnings::take() { return std::exchange(g_qml_warnings, {}); }
 
 UnpromptedFrames::UnpromptedFrames(QQuickWindow* w) : _window(w) {
     w->installEventFilter(this);

@@ -81,13 +81,32 @@ private:
 // A touch screen for QTest::touchEvent, made once per process.
 QPointingDevice* touch_screen();
 
+// ---- walking the drawn tree
+// What a walk does after visiting an item: go on into its children, pass over them, or end.
+enum class Walk { Into, Over, Stop };
+// Which items a walk enters: all of them, the visible ones, or the visible ones that are not
+// fully transparent (an item not entered hides its children too).
+enum class Shown { All, Visible, NotTransparent };
+// Visits root and every item below it in the drawn tree, depth first in drawing order, entering
+// only the items `shown` admits. True when f ended the walk.
+bool walk_items(QQuickItem* root, const std::function<Walk(QQuickItem*)>& f, Shown shown = Shown::Visible);
+// Calls f on root and every item below it that is visible and not fully transparent (or as
+// `shown` says).
+void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f, Shown shown = Shown::NotTransparent);
+// The first item under root (root too) that `is` picks, among those `shown` admits; or null.
+QQuickItem* first_item(QQuickItem* root, const std::function<bool(QQuickItem*)>& is, Shown shown = Shown::Visible);
+// The first visible, enabled item under root (root too) with that object name, or null.
+QQuickItem* find_named(QQuickItem* root, const QString& name);
+// Every visible item under root (root too) whose object name is name.
+QList<QQuickItem*> all_named(QQuickItem* root, const QString& name);
+// Every visible item under root (root too) whose object name starts with prefix.
+QList<QQuickItem*> all_named_from(QQuickItem* root, const QString& prefix);
+
 // The first visible, enabled item under root that can be clicked and whose text holds `text`.
 QQuickItem* find_clickable(QQuickItem* root, const QString& text);
 // Scrolls every list the item sits in so that the item is in view, as a player scrolls a long
 // menu before pressing something near its end.
 void scroll_into_view(QQuickItem* item);
-// Calls f on root and every item below it that is visible and not fully transparent.
-void each_item(QQuickItem* root, const std::function<void(QQuickItem*)>& f);
 // The item's rectangle in window coordinates.
 QRectF scene_rect(const QQuickItem* item);
 // Every visible text under root that carries something: none below min_px (a text that shrinks
@@ -97,9 +116,24 @@ QStringList text_faults(QQuickItem* root, int min_px);
 // The centre of an item in window coordinates, for QTest's mouse functions.
 QPoint centre_of(const QQuickItem* item);
 
+// One circle of the mouse round a drawn wok, pressed all the way, as a player stirs.
+void stir_once(QQuickWindow* window, const QQuickItem* wok);
+
 // Asks the window for n frames and waits until each is drawn (up to timeout_ms a frame); false
 // when one never came.
 bool draw_frames(QQuickWindow* window, int n = 1, int timeout_ms = 5000);
+
+// Gathers what QML prints while it lives (binding loops and errors, TypeErrors, components that
+// fail), each message passed on to the handler before it too. One at a time.
+class QmlWarnings {
+public:
+    QmlWarnings();
+    ~QmlWarnings();
+    QmlWarnings(const QmlWarnings&) = delete;
+    QmlWarnings& operator=(const QmlWarnings&) = delete;
+    // The warnings printed since the last take.
+    QStringList take();
+};
 
 // Counts the frames a window draws that no window-system event asked for. Other tests share the
 // display: their windows open over this one and uncover it, the pointer enters and leaves, and

@@ -536,24 +536,8 @@ void TouchControls::_draw_banner(QPainter& p, double f, qreal dpr) {
 }
 
 const QImage& TouchControls::_icon(const std::string& id, int pixels, qreal dpr) {
-    static const QImage none;
-    if (id.empty() || pixels <= 0 || !Data::safe_id(id)) return none;
-    const int side = std::max(1, int(std::lround(pixels * std::max(1.0, dpr))));
-    const auto key = std::make_pair(id, side);
-    auto it = _icons.find(key);
-    if (it != _icons.end()) return it->second;
-    // drawn into a rectangle of its own (logical) size, so its pixel ratio is never read
-    return _icons.emplace(key, paint_kit::sized_icon(_data, id, side, 1.0)).first->second;
+    // never fewer pixels than points: the icon is drawn into a rectangle of its own size
+    return _icons.get(_data, id, pixels, std::max(1.0, dpr));
 }
 
-QFont TouchControls::_font(bool heading, int pixel_size) const {
-    QFont f;
-    if (_data) {
-        f = heading ? _data->heading_font() : _data->body_font();
-    } else {
-        f.setFamilies({QStringLiteral("Nunito"), QFont().defaultFamily()});
-        f.setWeight(heading ? QFont::ExtraBold : QFont::DemiBold);
-    }
-    f.setPixelSize(std::max(6, pixel_size));
-    return f;
-}
+QFont TouchControls::_font(bool heading, int pixel_size) const { return paint_kit::catalog_font(_data, heading, pixel_size); }

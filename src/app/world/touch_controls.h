@@ -26,6 +26,7 @@
 #include <string>
 
 #include "capped_painted_item.h"
+#include "paint_kit.h"
 #include "game/world/touch_control_input.h"
 
 class Audio;
@@ -126,6 +127,6 @@ private:
     QString _banner_key;
     QImage _face;
     QString _face_key;
-    std::map<std::pair<std::string, int>, QImage> _icons;  // (id, device pixels) -> scaled icon
+    paint_kit::IconCache _icons;
     int _paints = 0;
 };
