@@ -490,14 +490,14 @@ private slots:
         frames(2);
         // the ready dish from the serve before fits a waiting customer: gold frame and check mark
         bool checked = false;
-        for (QQuickItem* c : all_named(named("customerRow"), "fit_check")) checked = checked || c->isVisible();
+        for (QQuickItem* c : all_named_from(named("customerRow"), "fit_check")) checked = checked || c->isVisible();
         QVERIFY2(checked, "the card the ready dish fits shows its check mark");
 
         const QStringList words{"Santai", "Mulai gelisah", "Kesal!"};
         const auto bar_faults = [&](bool all_moods) {
             QStringList faults;
             QSet<int> moods;
-            for (QQuickItem* l : all_named(named("streetView"), "streetLabel")) {
+            for (QQuickItem* l : all_named_from(named("streetView"), "streetLabel")) {
                 if (l->property("kind").toString() != "bar" || !l->property("shown").toBool()) continue;
                 const int mood = l->property("mood").toInt();
                 moods << mood;
@@ -522,7 +522,7 @@ private slots:
         w.doneness = 0.7;
         w.stir = 1.0;
         play(2);
-        QQuickItem* strip = all_named(named("wokStrip"), "stripLabel").value(0);
+        QQuickItem* strip = all_named_from(named("wokStrip"), "stripLabel").value(0);
         QVERIFY(strip);
         QCOMPARE(strip->property("text").toString(), QString("Wajan 1: PAS"));
         shot("world_colour_safe");
@@ -535,7 +535,7 @@ private slots:
         // (a bar a larger label pushed out of the way may be hidden)
         faults = bar_faults(false) + label_faults(window, covers) + card_faults(named("customerRow"));
         for (const char* part : {"topBar", "wokStrip", "message"}) faults << text_faults(named(part), 22);
-        strip = all_named(named("wokStrip"), "stripLabel").value(0);
+        strip = all_named_from(named("wokStrip"), "stripLabel").value(0);
         QVERIFY(strip);
         // the taller top bar keeps above the cards
         const QRectF bar = drawn_rect(named("topBar")), cards = scene_rect(named("customerRow"));
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(game->folded());
         panel_fits("folded, colour-safe at 130 %");
         if (QTest::currentTestFailed()) return;
-        QQuickItem* mark = all_named(named("cookingPanel"), "mini_mark").value(0);
+        QQuickItem* mark = all_named_from(named("cookingPanel"), "mini_mark").value(0);
         QVERIFY(mark && mark->isVisible());
         QCOMPARE(mark->property("text").toString(), QString("PAS"));
         QVERIFY(click("X"));
