@@ -22,6 +22,9 @@ Item {
 
         anchors.fill: parent
         camera: cam
+        // drawn straight into the window under the 2D parts: a texture of its own would cost a
+        // software renderer a whole extra screen of pixels every frame
+        renderMode: View3D.Underlay
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
@@ -40,11 +43,11 @@ Item {
         }
 
         DirectionalLight {
-            eulerRotation: Qt.vector3d(-52, -35, 0)
-            color: "#ffe3b8"
+            // the street scene bakes the lamps into the still scenery by these same numbers
+            eulerRotation: root.street.sun_euler
+            color: root.street.sun_colour
             brightness: root.street.sun_brightness
-            ambientColor: Qt.rgba(0.85 * root.street.ambient_brightness, 0.82 * root.street.ambient_brightness,
-                                  0.8 * root.street.ambient_brightness, 1)
+            ambientColor: root.street.ambient_colour
             castsShadow: root.street.shadows
             // the street is in metres: Quick 3D's defaults are for centimetres
             shadowMapQuality: Light.ShadowMapQualityMedium
@@ -59,6 +62,8 @@ Item {
             delegate: PointLight {
                 required property var modelData
 
+                // the merged scenery has the lamps in its colours: they light the figures only
+                scope: root.street.naive ? null : figuresModel
                 position: modelData.pos
                 color: modelData.colour
                 brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
@@ -182,6 +187,8 @@ Item {
         }
 
         Model {
+            id: figuresModel
+
             geometry: root.street.figures
             materials: [painted]
             receivesShadows: true
