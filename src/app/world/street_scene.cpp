@@ -298,7 +298,8 @@ QVector3D StreetScene::lamp_light(const QVector3D& p, const QVector3D& normal) c
     for (const Lamp& l : _lamps) {
         const QVector3D d = l.pos - p;
         const float dist2 = d.lengthSquared();
-        if (dist2 < 1e-8f) continue;
+        // past four ranges a lamp gives less than a fiftieth of its light: none is baked there
+        if (dist2 < 1e-8f || dist2 > 16 * l.range * l.range) continue;
         const float facing = std::max(0.0f, QVector3D::dotProduct(normal, d) / std::sqrt(dist2));
         // a quarter of its brightness about its range away, as the view's point light fades
         sum += l.colour * (boost * facing / (1 + 3 * dist2 / (l.range * l.range)));
@@ -322,7 +323,7 @@ void StreetScene::_bake_lamps() {
             const Vec3f p = m.position(i), n = m.normal(i);
             const QVector3D at(p[0], p[1], p[2]), normal(n[0], n[1], n[2]);
             const QVector3D lamp = lamp_light(at, normal);
-            if (lamp.lengthSquared() < 1e-6f) continue;
+            if (lamp.isNull()) continue;
             const QVector3D sky = sky_light(normal);
             for (int c = 0; c < 3; ++c)
                 m.colors[4 * i + std::size_t(c)] *= (sky[c] + lamp[c]) / std::max(sky[c], 0.03f);
