@@ -43,11 +43,11 @@ Item {
         }
 
         DirectionalLight {
-            // the street scene bakes the lamps into the still scenery by these same numbers
-            eulerRotation: root.street.sun_euler
-            color: root.street.sun_colour
+            eulerRotation: Qt.vector3d(-52, -35, 0)
+            color: "#ffe3b8"
             brightness: root.street.sun_brightness
-            ambientColor: root.street.ambient_colour
+            ambientColor: Qt.rgba(0.85 * root.street.ambient_brightness, 0.82 * root.street.ambient_brightness,
+                                  0.8 * root.street.ambient_brightness, 1)
             castsShadow: root.street.shadows
             // the street is in metres: Quick 3D's defaults are for centimetres
             shadowMapQuality: Light.ShadowMapQualityMedium
@@ -62,8 +62,6 @@ Item {
             delegate: PointLight {
                 required property var modelData
 
-                // the merged scenery has the lamps in its colours: they light the figures only
-                scope: root.street.naive ? null : figuresModel
                 position: modelData.pos
                 color: modelData.colour
                 brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
@@ -187,8 +185,6 @@ Item {
         }
 
         Model {
-            id: figuresModel
-
             geometry: root.street.figures
             materials: [painted]
             receivesShadows: true

@@ -200,55 +200,6 @@ private slots:
         QVERIFY(colour_bins(close) > 60);
     }
 
-    // The stall's lamp is baked into the still ground's colours: under it the paving is
-    // brightened, more so in a blackout when the sky gives less light, and far from it the
-    // colours stay as built whatever the weather.
-    void the_lamp_lights_the_ground_under_it() {
-        svc->state.tier = 2;
-        world->refresh_stall();
-        world->set_state(StallState{});
-        run(0.2);
-        QVERIFY(!scene->lights().isEmpty());
-        const QVariantMap lamp = scene->lights().front().toMap();
-        const QVector3D at = lamp["pos"].value<QVector3D>();
-        const float range = float(lamp["range"].toDouble());
-        struct Vertex {
-            QVector3D pos, normal, colour;
-        };
-        const auto ground = [&] {
-            std::vector<Vertex> out;
-            const QByteArray data = scene->ground()->vertexData();
-            const auto* f = reinterpret_cast<const float*>(data.constData());
-            for (qsizetype i = 0; i + 10 <= data.size() / qsizetype(sizeof(float)); i += 10)
-                out.push_back({{f[i], f[i + 1], f[i + 2]}, {f[i + 3], f[i + 4], f[i + 5]}, {f[i + 6], f[i + 7], f[i + 8]}});
-            return out;
-        };
-        const std::vector<Vertex> evening = ground();
-        StallState dark;
-        dark.blackout = true;
-        world->set_state(dark);
-        run(0.2);
-        const std::vector<Vertex> blackout = ground();
-        QCOMPARE(blackout.size(), evening.size());
-        int under = 0, far = 0;
-        for (std::size_t i = 0; i < evening.size(); ++i) {
-            if (evening[i].normal.y() < 0.9f) continue;
-            if ((evening[i].pos - at).length() < range) {
-                ++under;
-                QVERIFY2(scene->lamp_light(evening[i].pos, evening[i].normal).length() > 0.05f, "the lamp shines under it");
-                QVERIFY2(blackout[i].colour.length() > evening[i].colour.length() * 1.1f, "the lamp matters more in the dark");
-            } else if ((evening[i].pos - at).length() > 4.5f * range) {
-                ++far;
-                QCOMPARE(blackout[i].colour, evening[i].colour);
-                QVERIFY(scene->lamp_light(evening[i].pos, evening[i].normal).isNull());
-            }
-        }
-        QVERIFY(under > 0);
-        QVERIFY(far > 0);
-        world->set_state(StallState{});
-        run(0.2);
-    }
-
     // Rain darkens the evening and falls over the view; a blackout leaves the stall's lamp; steam
     // rises over the cooking woks.
     void rain_and_blackout() {

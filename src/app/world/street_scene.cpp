@@ -23,11 +23,6 @@ constexpr double DEG = 180.0 / std::numbers::pi;
 QVector3D qv(const Vec3d& v) { return QVector3D(float(v.x), float(v.y), float(v.z)); }
 QColor qc(const std::string& hex_text) { return QColor(QString::fromStdString(hex_text)); }
 bool in_pasar(const Vec3d& p) { return p.x > StreetWorld::MARKET_FROM_X; }
-// A colour of the view in linear light, as the renderer lights with it.
-QVector3D linear(const QColor& c) {
-    const auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return {lin(c.redF()), lin(c.greenF()), lin(c.blueF())};
-}
 
 // A stable number for an actor's variety: the same person keeps the same skin and build.
 uint32_t mix(uint32_t h) {
@@ -222,12 +217,10 @@ void StreetScene::sync() {
     if (!_world) return;
     ++_frame;
     const bool pasar = _world->current_map() == "pasar";
-    bool rebuilt = false;
     if (_world->scene_revision() != _built_revision || pasar != _pasar) {
         _built_revision = _world->scene_revision();
         _pasar = pasar;
         _rebuild_scenery();
-        rebuilt = true;
     }
     const auto& cam = _world->camera;
     _cam_pos = qv(cam.position);
@@ -243,7 +236,7 @@ void StreetScene::sync() {
     } else {
         _bulbs->set_bulbs(_world->scene().bulbs, _pasar);
     }
-    if (_read_light() || rebuilt) _bake_lamps();
+    _read_light();
     _read_woks();
 
     bool viral = false;
@@ -266,73 +259,18 @@ void StreetScene::sync() {
     emit synced();
 }
 
-bool StreetScene::_read_light() {
+void StreetScene::_read_light() {
     const QColor bg = QColor(QString::fromLatin1(_world->background));
     const bool blackout = _world->sun_energy < 0.4;
     if (bg == _background && _sun == _world->sun_energy && _ambient == _world->ambient_energy &&
         _raining == _world->raining && _blackout == blackout)
-        return false;
+        return;
     _background = bg;
     _sun = _world->sun_energy;
     _ambient = _world->ambient_energy;
     _raining = _world->raining;
     _blackout = blackout;
     emit light_changed();
-    return true;
-}
-
-QColor StreetScene::ambient_colour() const {
-    const auto a = float(_ambient);
-    return QColor::fromRgbF(std::min(1.0f, 0.85f * a), std::min(1.0f, 0.82f * a), std::min(1.0f, 0.8f * a));
-}
-
-QVector3D StreetScene::sky_light(const QVector3D& normal) const {
-    const QVector3D to_sun = -QQuaternion::fromEulerAngles(sun_euler()).rotatedVector({0, 0, -1});
-    const float lit = std::max(0.0f, QVector3D::dotProduct(normal, to_sun.normalized()));
-    return linear(ambient_colour()) + linear(sun_colour()) * float(_sun) * lit;
-}
-
-QVector3D StreetScene::lamp_light(const QVector3D& p, const QVector3D& normal) const {
-    QVector3D sum;
-    const float boost = _blackout ? 1.6f : 1.0f;  // as bright as the view draws it in a blackout
-    for (const Lamp& l : _lamps) {
-        const QVector3D d = l.pos - p;
-        const float dist2 = d.lengthSquared();
-        // past four ranges a lamp gives less than a fiftieth of its light: none is baked there
-        if (dist2 < 1e-8f || dist2 > 16 * l.range * l.range) continue;
-        const float facing = std::max(0.0f, QVector3D::dotProduct(normal, d) / std::sqrt(dist2));
-        // a quarter of its brightness about its range away, as the view's point light fades
-        sum += l.colour * (boost * facing / (1 + 3 * dist2 / (l.range * l.range)));
-    }
-    return sum;
-}
-
-// The stall's lamp lights the still scenery through its vertex colours: a point light in the
-// view would cost every lit pixel of the street its own sum on a software renderer, while the
-// scenery never moves. Each vertex's colour is scaled by how much brighter the lamp makes it than
-// the sun and the sky alone, so the lit material draws it as if the lamp shone on it; the moving
-// figures keep the real light. Done again when the weather changes the sky's light.
-void StreetScene::_bake_lamps() {
-    const auto bake = [this](const Mesh& built, MeshGeometry& into) {
-        if (_naive || _lamps.empty()) {
-            into.set_mesh(built);
-            return;
-        }
-        Mesh m = built;
-        for (std::size_t i = 0; i < m.vertex_count(); ++i) {
-            const Vec3f p = m.position(i), n = m.normal(i);
-            const QVector3D at(p[0], p[1], p[2]), normal(n[0], n[1], n[2]);
-            const QVector3D lamp = lamp_light(at, normal);
-            if (lamp.isNull()) continue;
-            const QVector3D sky = sky_light(normal);
-            for (int c = 0; c < 3; ++c)
-                m.colors[4 * i + std::size_t(c)] *= (sky[c] + lamp[c]) / std::max(sky[c], 0.03f);
-        }
-        into.set_mesh(m);
-    };
-    bake(_ground_mesh, *_ground);
-    bake(_scenery_mesh, *_scenery);
-    bake(_clear_mesh, *_clear);
 }
 
 void StreetScene::_read_woks() {
@@ -433,11 +371,12 @@ void StreetScene::_rebuild_scenery() {
         for (const SceneBulb& b : bulbs)
             if (in_pasar(b.pos) == _pasar)
                 _naive_bulbs.push_back(std::make_unique<NaivePart>(qv(b.pos), float(b.radius), QColor(QString::fromLatin1(b.colour))));
-    _ground_mesh = ground.take();
-    _scenery_mesh = opaque.take();
-    nearest_first(_scenery_mesh, qv(_world->camera.look - _world->camera.position).normalized());
-    _clear_mesh = clear.take();
+    _ground->set_mesh(ground.mesh());
+    Mesh scenery = opaque.take();
+    nearest_first(scenery, qv(_world->camera.look - _world->camera.position).normalized());
+    _scenery->set_mesh(scenery);
     _glowing->set_mesh(glowing.mesh());
+    _clear->set_mesh(clear.mesh());
     _carousel->set_mesh(carousel.mesh());
 
     _signs.clear();
@@ -455,11 +394,9 @@ void StreetScene::_rebuild_scenery() {
                                      {"board", s.board}});
     }
     _lights.clear();
-    _lamps.clear();
     for (const SceneLight& l : sc.lights) {
         if (in_pasar(l.pos) != _pasar) continue;
         _lights.push_back(QVariantMap{{"pos", qv(l.pos)}, {"colour", qc(l.colour)}, {"energy", l.energy}, {"range", l.range}});
-        _lamps.push_back({qv(l.pos), linear(qc(l.colour)) * float(l.energy), float(l.range)});
     }
     _emitters.clear();
     for (const SceneEmitter& e : sc.emitters) {

@@ -60,9 +60,6 @@ class StreetScene : public QObject {
     Q_PROPERTY(QVector3D rain_at READ rain_at NOTIFY synced)  // the rain's box follows the camera
     Q_PROPERTY(bool blackout READ blackout NOTIFY light_changed)
     Q_PROPERTY(bool shadows READ shadows WRITE set_shadows NOTIFY shadows_changed)
-    Q_PROPERTY(QVector3D sun_euler READ sun_euler CONSTANT)  // degrees: where the sun shines from
-    Q_PROPERTY(QColor sun_colour READ sun_colour CONSTANT)
-    Q_PROPERTY(QColor ambient_colour READ ambient_colour NOTIFY light_changed)
     // the map in view
     Q_PROPERTY(QString map READ map NOTIFY scenery_changed)
     Q_PROPERTY(MeshGeometry* ground READ ground CONSTANT)  // flat on the ground: receives shadows, casts none
@@ -122,14 +119,6 @@ public:
     bool blackout() const { return _blackout; }
     bool shadows() const { return _shadows; }
     void set_shadows(bool on);
-    static QVector3D sun_euler() { return {-52, -35, 0}; }
-    static QColor sun_colour() { return QColor(0xff, 0xe3, 0xb8); }
-    QColor ambient_colour() const;
-    // How much a lamp of the map lights a point of the still scenery with the given normal, per
-    // colour channel in linear light, as the renderer's point light would.
-    QVector3D lamp_light(const QVector3D& p, const QVector3D& normal) const;
-    // The same for the sun and the sky's ambient light together.
-    QVector3D sky_light(const QVector3D& normal) const;
 
     QString map() const { return _pasar ? QStringLiteral("pasar") : QStringLiteral("gang"); }
     MeshGeometry* ground() const { return _ground.get(); }
@@ -215,8 +204,7 @@ private:
     void _pose_figures();
     void _gather_labels();
     void _lay_out_labels();
-    bool _read_light();
-    void _bake_lamps();
+    void _read_light();
     void _read_woks();
 
     StallPicture* _stall = nullptr;
@@ -239,13 +227,6 @@ private:
     std::unique_ptr<BulbInstancing> _bulbs;
     std::unique_ptr<MeshGeometry> _bulb;
     std::vector<std::unique_ptr<NaivePart>> _naive_scenery, _naive_bulbs;
-    // the still scenery as built, before the lamps are baked into its colours
-    Mesh _ground_mesh, _scenery_mesh, _clear_mesh;
-    struct Lamp {
-        QVector3D pos, colour;  // colour in linear light, times the lamp's energy
-        float range;
-    };
-    std::vector<Lamp> _lamps;
     QVector3D _carousel_at;
     double _carousel_angle = 0;
     QVariantList _signs, _lights, _woks, _emitters;
