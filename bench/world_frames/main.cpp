@@ -11,7 +11,8 @@
 // game's step, the rasterising threads included). Prints
 //   "frames N models M wall_median W wall_p95 W95 render_median R render_p95 R95 cpu_median C cpu_p95 C95"
 // in milliseconds, and "first_frame_ms T" (from the start of main to the first drawn frame).
-//   world_frames [--cube] [--no-shadows] [--dry] [--frames N]
+// --shot FILE saves the last frame's picture, to look at what was measured.
+//   world_frames [--cube] [--no-shadows] [--dry] [--frames N] [--shot FILE]
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -148,6 +149,8 @@ int main(int argc, char* argv[]) {
         return found && pthread_getcpuclockid(render_thread, &clock) == 0 ? cpu_ms(clock) : 0.0;
     };
 
+    const auto shot_at = args.indexOf("--shot");
+    const QString shot = shot_at >= 0 && shot_at + 1 < args.size() ? args[shot_at + 1] : QString();
     std::vector<double> wall, render, cpu;
     if (!QTest::qWaitForWindowExposed(window)) return 1;
     for (int frame = 0; frame < WARM_UP + measured; ++frame) {
@@ -168,6 +171,7 @@ int main(int argc, char* argv[]) {
             cpu.push_back(cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
         }
         if (picture.isNull()) return 1;
+        if (!shot.isEmpty() && frame + 1 == WARM_UP + measured && !picture.save(shot)) return 1;
         QCoreApplication::processEvents();
     }
     if (wall.empty()) return 1;
