@@ -99,8 +99,9 @@ Item {
                     id: zone
                     required property var modelData
                     required property int index
-                    width: parent.width * modelData.width
-                    height: parent.height
+                    // a delegate is made before the row takes it, and let go before the row goes
+                    width: parent ? parent.width * modelData.width : 0
+                    height: parent ? parent.height : 0
                     color: Ease.colour_safe ? Ease.zone_colors[index] : modelData.color
                     radius: index === 1 ? 0 : 4
                     clip: true
@@ -150,8 +151,8 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "zone_mark"
-                    visible: marks.spots[index] !== undefined && marks.spots[index] >= 0
-                    x: visible ? marks.spots[index] : 0
+                    visible: marks !== null && marks.spots[index] !== undefined && marks.spots[index] >= 0
+                    x: visible && marks !== null ? marks.spots[index] : 0
                     text: modelData.mark
                     color: "#fff8e1"
                     style: Text.Outline
