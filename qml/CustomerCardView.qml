@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
@@ -35,12 +36,17 @@ Item {
             if (order_height(s) <= order_room) return s
         return smallest_px
     }
+    function joined(parts: list<string>, sep: string): string {
+        let out = ""
+        for (let i = 0; i < parts.length; ++i) out += (i > 0 ? sep : "") + parts[i]
+        return out
+    }
     // the height the order's flow takes with icons of s pixels, laid out as the Flow lays it
     function order_height(s) {
         if (!card) return 0
         const widths = []
         for (let i = 0; i < card.topping_icons.length; ++i) widths.push(s + 6)
-        widths.push(s * 0.8 + 2 + spiceLabel.implicitWidth)
+        widths.push(Math.min(body.width, s * 0.8 + 2 + spiceLabel.implicitWidth))
         if (card.style_text !== "") widths.push(styleLabel.implicitWidth + 20)
         if (card.drink_id !== "") widths.push(s)
         let rows = 1, x = 0
@@ -263,7 +269,7 @@ Item {
             visible: view.compact && text !== ""
             width: body.width
             height: contentHeight  // as tall as the lines at the size they are drawn
-            text: view.card ? view.card.type_parts.join(" · ") : ""
+            text: view.card ? view.joined(view.card.type_parts, " · ") : ""
             color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
             font.family: view.body_family
             font.weight: Font.DemiBold
@@ -317,6 +323,10 @@ Item {
                 Text {
                     id: spiceLabel
                     anchors.verticalCenter: parent.verticalCenter
+                    // "tidak pedas" on a narrow card: smaller, never below the floor
+                    width: Math.min(implicitWidth, body.width - view.order_px * 0.8 - 2)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: view.min_px
                     text: view.card ? view.card.spice_text : ""
                     color: "#c62828"
                     font.family: view.heading_family
