@@ -1,9 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
 // One waiting customer: avatar (the type's face by mood, or the initial) in the type's accent, name,
 // type line, price pill, the order as icons and as one line of text (when the card has room), the
 // patience bar with the mood (a narrow card shows its price there instead), and the serve button.
+// A compact card (a crowded street) gives the type line a row of its own under the head, wrapped
+// rather than cut, and draws the order's icons as large as the room above the patience line lets
+// them be; needed_height tells its row how tall the card must be for all of it at a small size.
 // Everything shown comes from the CustomerCard view-model; the button only calls press_serve().
 // A card the ready dish fits wears a gold border and a check mark; a card that moved into a freed
 // place slides there from where it stood.
@@ -18,23 +22,69 @@ Item {
     readonly property int icon_px: card ? card.icon_size : 52
     readonly property int min_px: 22  // no text of the service screen is smaller
     readonly property bool pill_in_head: width >= 360  // a narrow card shows its price by the patience bar
+    readonly property bool compact: card ? card.compact : false
+    // the content's margins: a compact card keeps more of its narrow width for the words
+    readonly property int pad_left: compact ? 20 : 26
+    readonly property int pad_right: compact ? 8 : 14
+    // the order's icon size: the card's own, or on a compact card the largest that keeps the order
+    // above the patience line (never below smallest_px; the row makes the card tall enough for that)
+    readonly property int smallest_px: 30
+    readonly property real order_room: patience.y - body.spacing - body.y - orderIcons.y
+    readonly property int order_px: {
+        if (!compact) return icon_px
+        for (let s = icon_px; s > smallest_px; s -= 2)
+            if (order_height(s) <= order_room) return s
+        return smallest_px
+    }
+    function joined(parts: list<string>, sep: string): string {
+        let out = ""
+        for (let i = 0; i < parts.length; ++i) out += (i > 0 ? sep : "") + parts[i]
+        return out
+    }
+    // the height the order's flow takes with icons of s pixels, laid out as the Flow lays it
+    function order_height(s) {
+        if (!card) return 0
+        const widths = []
+        for (let i = 0; i < card.topping_icons.length; ++i) widths.push(s + 6)
+        widths.push(Math.min(body.width, s * 0.8 + 2 + spiceLabel.implicitWidth))
+        if (card.style_text !== "") widths.push(styleLabel.implicitWidth + 20)
+        if (card.drink_id !== "") widths.push(s)
+        let rows = 1, x = 0
+        for (const w of widths) {
+            if (x > 0 && x + w > body.width) {
+                rows += 1
+                x = 0
+            }
+            x += w + orderIcons.spacing
+        }
+        return rows * (s + 6) + (rows - 1) * orderIcons.spacing
+    }
+    // how tall a compact card must be for its head, its type line, the order at the smallest icons,
+    // the patience line and the serve button; 0 for a card that keeps the row's height
+    readonly property real needed_height: !compact ? 0 : body.anchors.topMargin + orderIcons.y + order_height(smallest_px) +
+                                                         2 * body.spacing + patience.height + serve.height + serve.anchors.bottomMargin
 
     component PricePill: Rectangle {
         id: pill_face
         property string text: ""
         property string family: "Nunito"
+        property real max_width: 1e6  // a narrower room makes the price smaller, never below the floor
         height: 40
-        width: priceText.implicitWidth + 24
+        width: Math.min(priceText.implicitWidth + 24, max_width)
         radius: height / 2
         color: "#2e7d32"
         Text {
             id: priceText
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, pill_face.width - 24)
+            horizontalAlignment: Text.AlignHCenter
             text: pill_face.text
             color: "#ffffff"
             font.family: pill_face.family
             font.weight: Font.ExtraBold
             font.pixelSize: 22 * Ease.text_scale
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 22
         }
     }
 
@@ -111,8 +161,8 @@ Item {
     Column {
         id: body
         anchors.fill: parent
-        anchors.leftMargin: 26
-        anchors.rightMargin: 14
+        anchors.leftMargin: view.pad_left
+        anchors.rightMargin: view.pad_right
         anchors.topMargin: 12 * view.f
         anchors.bottomMargin: 12 * view.f
         spacing: 8 * view.f
@@ -187,7 +237,8 @@ Item {
                 }
                 Text {
                     id: typeLine
-                    visible: text !== ""
+                    objectName: "card_type"
+                    visible: !view.compact && text !== ""
                     width: parent.width
                     text: view.card ? view.card.type_text : ""
                     color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
@@ -211,27 +262,46 @@ Item {
             }
         }
 
+        // a compact card's type line: the whole card wide, on as many lines as it takes
+        Text {
+            id: compactType
+            objectName: "card_type"
+            visible: view.compact && text !== ""
+            width: body.width
+            height: contentHeight  // as tall as the lines at the size they are drawn
+            text: view.card ? view.joined(view.card.type_parts, " · ") : ""
+            color: view.card && view.card.online ? "#2e7d32" : "#8d6e63"
+            font.family: view.body_family
+            font.weight: Font.DemiBold
+            font.pixelSize: view.min_px * Ease.text_scale
+            // a word longer than the card is wide makes the whole line smaller, never below the floor
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: view.min_px
+            wrapMode: Text.WordWrap
+            lineHeight: 0.9
+        }
+
         // the order as icons
         Flow {
             id: orderIcons
             objectName: "order_icons"
             width: body.width
             spacing: 6
-            height: Math.max(view.icon_px, childrenRect.height)
+            height: Math.max(view.order_px, childrenRect.height)
             Repeater {
                 // each topping's icon, already looked up: a delegate sees nothing but its model
                 model: view.card ? view.card.topping_icons : []
                 Rectangle {
                     required property var modelData
-                    width: modelData.size + 6
-                    height: modelData.size + 6
+                    width: view.order_px + 6
+                    height: view.order_px + 6
                     radius: 12
                     color: "#f3e5c8"
                     Image {
                         anchors.centerIn: parent
                         source: parent.modelData.source
-                        width: parent.modelData.size
-                        height: parent.modelData.size
+                        width: view.order_px
+                        height: view.order_px
                         sourceSize.width: parent.modelData.size * 2
                         sourceSize.height: parent.modelData.size * 2
                         fillMode: Image.PreserveAspectFit
@@ -239,19 +309,24 @@ Item {
                 }
             }
             Row {
-                height: view.icon_px + 6
+                height: view.order_px + 6
                 spacing: 2
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
                     source: view.card ? view.card.icon_url("cabai") : ""
-                    width: view.icon_px * 0.8
+                    width: view.order_px * 0.8
                     height: width
                     sourceSize.width: width * 2
                     sourceSize.height: height * 2
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
+                    id: spiceLabel
                     anchors.verticalCenter: parent.verticalCenter
+                    // "tidak pedas" on a narrow card: smaller, never below the floor
+                    width: Math.min(implicitWidth, body.width - view.order_px * 0.8 - 2)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: view.min_px
                     text: view.card ? view.card.spice_text : ""
                     color: "#c62828"
                     font.family: view.heading_family
@@ -261,14 +336,14 @@ Item {
             }
             Rectangle {
                 visible: view.card && view.card.style_text !== ""
-                height: view.icon_px * 0.75
+                height: Math.max(view.order_px * 0.75, styleLabel.implicitHeight)
                 anchors.verticalCenter: undefined
-                y: (view.icon_px + 6 - height) / 2
-                width: style.implicitWidth + 20
+                y: (view.order_px + 6 - height) / 2
+                width: styleLabel.implicitWidth + 20
                 radius: height / 2
                 color: "#8d6e63"
                 Text {
-                    id: style
+                    id: styleLabel
                     anchors.centerIn: parent
                     text: view.card ? view.card.style_text : ""
                     color: "#ffffff"
@@ -280,8 +355,8 @@ Item {
             Image {
                 visible: view.card && view.card.drink_id !== ""
                 source: view.card && view.card.drink_id !== "" ? view.card.icon_url(view.card.drink_id) : ""
-                width: view.icon_px
-                height: view.icon_px
+                width: view.order_px
+                height: view.order_px
                 y: 3
                 sourceSize.width: view.icon_px * 2
                 sourceSize.height: view.icon_px * 2
@@ -297,7 +372,8 @@ Item {
             // measured from the icons above, not from its own place: the column places a hidden
             // text nowhere, and a room read from that would never let it show again
             readonly property real room: patience.y - body.y - (orderIcons.y + orderIcons.height + body.spacing) - body.spacing
-            visible: room >= 2 * view.min_px * lineHeight * Ease.text_scale
+            // shown only where it fits whole at its smallest size
+            visible: room >= Math.max(2 * view.min_px * lineHeight * Ease.text_scale, orderProbe.implicitHeight)
             width: body.width
             height: Math.max(0, room)
             text: view.card ? view.card.order_text : ""
@@ -312,20 +388,37 @@ Item {
         }
     }
 
+    // the order in words at the smallest size it may take: how tall it is there
+    Text {
+        id: orderProbe
+        visible: false
+        width: body.width
+        text: view.card ? view.card.order_text : ""
+        font.family: view.body_family
+        font.weight: Font.DemiBold
+        font.pixelSize: view.min_px
+        wrapMode: Text.WordWrap
+        lineHeight: 0.92
+    }
+
     // patience and mood (or the price, on a narrow card), just above the serve button
-    Row {
+    // (on a card too narrow for both side by side the price goes under the bar)
+    Grid {
             id: patience
             objectName: "patience"
             x: body.x
             y: serve.y - height - body.spacing
             width: body.width
-            spacing: 10
+            columns: track.width < body.width ? 2 : 1
+            columnSpacing: 10
+            rowSpacing: body.spacing
+            verticalItemAlignment: Grid.AlignVCenter
             Rectangle {
                 id: track
-                width: body.width - (view.pill_in_head ? mood.width : rowPill.width) - 10
+                readonly property real beside: body.width - (view.pill_in_head ? mood.width : rowPill.width) - 10
+                width: beside >= 40 ? beside : body.width
                 height: 18 * view.f
                 radius: height / 2
-                anchors.verticalCenter: parent.verticalCenter
                 color: "#d7ccc8"
                 Rectangle {
                     id: fill
@@ -371,16 +464,15 @@ Item {
                 font.family: view.heading_family
                 font.weight: Font.ExtraBold
                 font.pixelSize: view.min_px * Ease.text_scale
-                anchors.verticalCenter: parent.verticalCenter
             }
             // a narrow card shows its price here, beside the bar, whose colour tells the mood
             PricePill {
                 id: rowPill
                 visible: !view.pill_in_head
+                max_width: body.width
                 text: view.card ? view.card.price_text : ""
                 family: view.heading_family
                 height: 40 * view.f
-                anchors.verticalCenter: parent.verticalCenter
             }
         }
 
@@ -390,8 +482,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: 26
-        anchors.rightMargin: 14
+        anchors.leftMargin: view.pad_left
+        anchors.rightMargin: view.pad_right
         anchors.bottomMargin: 12 * view.f
         height: 64 * view.f
         text: view.card ? view.card.serve_text : ""

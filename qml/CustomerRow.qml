@@ -3,14 +3,26 @@ import QtQuick
 import Lumbaroka
 
 // The row of waiting customers, left to right in order of arrival. `cards` is a list of
-// CustomerCard view-models; each gets a CustomerCardView sharing the row's width.
+// CustomerCard view-models; each gets a CustomerCardView sharing the row's width. A row that
+// `grows` makes its cards taller than itself when a compact card needs it (card_height).
 Item {
     id: row
     property var cards: []
     property int slots: 3  // how many cards the row is laid out for
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
+    property bool grows: false
     readonly property int gap: 18
+    // the cards' height: the row's own, or what the tallest compact card needs
+    readonly property real card_height: {
+        let h = height
+        if (!grows) return h
+        for (let i = 0; i < cardViews.count; ++i) {
+            const v = cardViews.itemAt(i) as CustomerCardView
+            if (v) h = Math.max(h, Math.ceil(v.needed_height))
+        }
+        return h
+    }
     readonly property real card_width: Math.min(440, (width - gap * (Math.max(slots, cards.length) - 1)) /
                                                      Math.max(1, Math.max(slots, cards.length)))
 
@@ -18,14 +30,15 @@ Item {
 
     Row {
         spacing: row.gap
-        height: parent.height
+        height: row.card_height
         Repeater {
+            id: cardViews
             model: row.cards
             CustomerCardView {
                 required property CustomerCard modelData
                 card: modelData
                 width: row.card_width
-                height: row.height
+                height: row.card_height
                 slide_step: row.card_width + row.gap
                 heading_family: row.heading_family
                 body_family: row.body_family

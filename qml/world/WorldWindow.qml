@@ -282,6 +282,7 @@ Window {
             width: area.width
             height: area.height
             slots: 5
+            grows: true
             cards: win.game.cards
             heading_family: win.game.heading_family
             body_family: win.game.body_family
@@ -456,7 +457,7 @@ Window {
         add(topBar, topBar.childrenRect)
         add(topButtons, topButtons.childrenRect)
         const cards = cardsRow.cards.length
-        add(cardsRow, Qt.rect(0, 0, cards * (cardsRow.card_width + cardsRow.gap), cardsRow.height))
+        add(cardsRow, Qt.rect(0, 0, cards * (cardsRow.card_width + cardsRow.gap), cardsRow.card_height))
         add(message, message.covered)
         for (const item of [panel, questPanel, pasarPanel, wokStrip, stick, action])
             add(item, Qt.rect(0, 0, item.width, item.height))

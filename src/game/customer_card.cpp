@@ -211,7 +211,9 @@ QString CustomerCard::mood_face_url() const {
     return _data.icon_url("mood_impatient");
 }
 
-QString CustomerCard::type_text() const {
+QString CustomerCard::type_text() const { return type_parts().join(QStringLiteral("  -  ")); }
+
+QStringList CustomerCard::type_parts() const {
     // The type's own name from the catalog; a type without one shows an empty line.
     const Json& type = _data.customer_type(_customer->type);
     const Json* name = nullptr;
@@ -225,7 +227,7 @@ QString CustomerCard::type_text() const {
     const QString type_name = name ? q(_data.txt(*name)) : QString();
     if (!type_name.isEmpty() && type_name != q(_customer->name)) parts << type_name;
     if (!_customer->tag.empty()) parts << q(_customer->tag);
-    return parts.join(QStringLiteral("  -  "));
+    return parts;
 }
 
 QString CustomerCard::price_text() const { return q(Util::rp(_customer->price)); }

@@ -42,6 +42,8 @@ class CustomerCard : public QObject {
     Q_PROPERTY(QString face_url READ face_url NOTIFY content_changed)
     Q_PROPERTY(QString mood_face_url READ mood_face_url NOTIFY mood_changed)
     Q_PROPERTY(QString type_text READ type_text NOTIFY content_changed)
+    // the same line's parts (online, the type, the friendship), for a card that lays them out itself
+    Q_PROPERTY(QStringList type_parts READ type_parts NOTIFY content_changed)
     Q_PROPERTY(QString price_text READ price_text NOTIFY content_changed)
     Q_PROPERTY(QString accent READ accent NOTIFY content_changed)
     Q_PROPERTY(QString background READ background NOTIFY content_changed)
@@ -120,7 +122,8 @@ public:
     QString initial() const;
     QString face_url() const;       // the icon "face_<type>", or ""
     QString mood_face_url() const;  // "mood_happy", "mood_neutral" or "mood_impatient"; "" with no face
-    QString type_text() const;
+    QString type_text() const;    // type_parts joined by "  -  "
+    QStringList type_parts() const;
     QString price_text() const;
     QString accent() const;
     QString background() const;

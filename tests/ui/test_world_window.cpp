@@ -81,8 +81,9 @@ QStringList label_faults(QQuickWindow* window, const QList<QQuickItem*>& covers)
     return faults;
 }
 
-// Every waiting customer's card keeps its parts apart: the patience line inside the card and
-// clear of the order's icons, the order's words and the serve button.
+// Every waiting customer's card keeps its parts apart: the order and the patience line inside the
+// card, the patience line clear of the order's icons, the order's words and the serve button; the type line whole (not
+// cut, not wider or taller than its box), inside the card and clear of the order and the patience.
 QStringList card_faults(QQuickItem* root) {
     QStringList faults;
     ui::walk_items(root, [&](QQuickItem* button) {
@@ -102,6 +103,19 @@ QStringList card_faults(QQuickItem* root) {
             if (other && other->isVisible() && drawn_rect(other).intersects(line)) faults << QString("patience line over %1: %2").arg(part, name);
         }
         if (drawn_rect(button).intersects(line)) faults << "patience line over the serve button: " + name;
+        const QQuickItem* icons = card->findChild<QQuickItem*>("order_icons");
+        if (icons && icons->isVisible() && !box.contains(drawn_rect(icons))) faults << "order outside the card: " + name;
+        for (const QQuickItem* type : all_named_from(card, "card_type")) {
+            const QString what = QString("'%1' on %2").arg(type->property("text").toString(), name);
+            if (type->property("truncated").toBool()) faults << "type line cut: " + what;
+            if (type->property("contentWidth").toDouble() > type->width() + 1)
+                faults << QString("type line wider than its box (%1 > %2): ").arg(type->property("contentWidth").toDouble()).arg(type->width()) + what;
+            if (type->property("paintedHeight").toDouble() > type->height() + 1) faults << "type line taller than its box: " + what;
+            const QRectF r = drawn_rect(type);
+            if (!box.contains(r)) faults << "type line outside the card: " + what;
+            if (r.intersects(line)) faults << "patience line over the type line: " + what;
+            if (icons && icons->isVisible() && r.intersects(drawn_rect(icons))) faults << "type line over the order: " + what;
+        }
         return ui::Walk::Over;
     });
     return faults;
@@ -617,13 +631,29 @@ private slots:
         QVERIFY(click("X"));
     }
 
-    // A paused day in the street is still: no rain, no steam, no frames of its own.
+    // A paused day in the street is still, out in the alley and with the cooking panel open at
+    // the stove: no rain, no steam, no bubbling wok, no frames of its own.
     void a_paused_day_draws_nothing() {
-        game->_pause();
-        QVERIFY(game->paused);
-        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
-        game->_resume();
-        QVERIFY(!game->paused);
+        for (const bool at_stove : {false, true}) {
+            if (at_stove) {
+                QVERIFY(game->world->at_stove());
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+                play(2);
+                QVERIFY(game->cooking_open() && named("stationView")->isVisible());
+                // a bowl on the fire: the drawn wok bubbles while the day runs
+                Wajan& w = *game->station.wajans.front();
+                w.start({"mie"}, 1, 20.0, "", "");
+                play(2);
+                QCOMPARE(int(w.state), int(Wajan::COOKING));
+            }
+            QVERIFY(click_item(named("pauseButton")));  // as the player pauses
+            QVERIFY(game->paused);
+            QCOMPARE_LE(fx.unprompted_frames(1500), 2);
+            game->_resume();
+            QVERIFY(!game->paused);
+            play(1);
+        }
+        game->close_cooking();
         play(1);
     }
 
@@ -709,6 +739,73 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(list->property("contentY").toDouble() > 40, 10000);
         QVERIFY(!named("drag_ghost")->isVisible());
         shot("world_panel_tier5");
+        // paused with the busy drawer open and two woks on the fire: nothing of it moves
+        for (int i = 0; i < 2; ++i) game->station.wajans[size_t(i)]->start({"mie"}, 1, 20.0, "", "");
+        play(2);
+        game->_pause();
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
+        game->_resume();
+        play(1);
+    }
+
+    // Seven customers at the top tier, with the longest type lines and the largest orders, each
+    // card still says in full who waits and what they want, on a 16:9 and a 21:9 phone, with the
+    // panel closed or folded (and open on the wide phone), and with the largest text.
+    void seven_customers_keep_their_cards_whole() {
+        QCOMPARE(svc->state.tier, 5);
+        game->spawn_timer = 1000;  // only the customers called here come
+        while (game->cards.size() < 7) game->_spawn_customer(svc->data.customer_type("pekerja"));
+        struct Who {
+            const char* type;
+            const char* tag;
+            bool online;
+            Order order;
+        };
+        const Order big{{"seafood", "keju", "enoki"}, 5, "nyemek", "es_kelapa"};
+        const Order mild{{"tulang", "siomay", "odeng"}, 0, "kering", "es_cincau"};
+        const Who who[] = {
+            {"pekerja", "Langganan", false, big}, {"mahasiswa", "Kenalan", false, mild}, {"rewel", "Langganan", false, big},
+            {"ojol", "Sahabat", true, mild},      {"ibu_ibu", "", false, big},           {"vip", "Akrab", false, mild},
+            {"vlogger", "", false, big},
+        };
+        for (size_t i = 0; i < 7; ++i) {
+            Customer& c = *game->cards[i]->customer();
+            c.type = who[i].type;
+            c.tag = who[i].tag;
+            c.online = who[i].online;
+            *c.order = who[i].order;
+            c.patience = 400;
+            game->cards[i]->setup(game->cards[i]->customer());
+        }
+        QVERIFY(game->cards[0]->type_text().contains("Pekerja Kantoran"));
+        play(2);
+        const auto panel = [&](const QString& how) {
+            if (how != "closed" && !game->cooking_open()) QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(named("action")));
+            if (how == "closed" && game->cooking_open()) game->close_cooking();
+            if ((how == "folded") != game->folded()) game->toggle_fold();
+            play(2);
+        };
+        for (const double scale : {1.0, 1.3}) {
+            set_text_scale(scale);
+            for (const QString how : {"closed", "folded", "open"}) {
+                panel(how);
+                QCOMPARE(game->cooking_open(), how != "closed");
+                for (const QSize size : {QSize(1920, 1080), QSize(2520, 1080)}) {
+                    if (how == "open" && size.width() < 2520) continue;  // seven cards beside the open panel on 16:9 are too narrow yet
+                    window->resize(size);
+                    play(1);
+                    frames(2);
+                    QCOMPARE(int(all_named_from(named("customerRow"), "serve_button").size()), 7);
+                    const QStringList faults = card_faults(named("customerRow"));
+                    const QString name = QString("world_cards7_%1_%2x%3%4").arg(how).arg(size.width()).arg(size.height()).arg(scale > 1 ? "_130" : "");
+                    ui::save_screenshot(window->grabWindow(), name);
+                    QVERIFY2(faults.isEmpty(), qPrintable(name + "\n" + faults.join("\n")));
+                }
+            }
+        }
+        set_text_scale(1.0);
+        window->resize(1280, 720);
+        frames(2);
     }
 };
 

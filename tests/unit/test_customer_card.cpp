@@ -293,6 +293,7 @@ TEST_F(CardTest, CardTexts) {
     c->name = "bu tini";
     card.setup(c);
     EXPECT_EQ(card.type_text(), "ONLINE  -  Mahasiswa  -  Sahabat");
+    EXPECT_EQ(card.type_parts(), QStringList({"ONLINE", "Mahasiswa", "Sahabat"}));
     EXPECT_EQ(card.background(), "#e8f5e9");
     EXPECT_EQ(card.initial(), "B");
     EXPECT_EQ(card.spice_text(), "tidak pedas");
@@ -303,6 +304,7 @@ TEST_F(CardTest, CardTexts) {
     c->tag.clear();
     card.setup(c);
     EXPECT_EQ(card.type_text(), "ONLINE");
+    EXPECT_EQ(card.type_parts(), QStringList{"ONLINE"});
 }
 
 TEST_F(CardTest, AccentByType) {
