@@ -60,9 +60,13 @@ void ScreenFixture::shot(const QString& name) {
 int ScreenFixture::unprompted_frames(int ms) {
     _screen->set_stepped(false);
     UnpromptedFrames drawn(_window);
-    for (int i = 0; i < 40; ++i) {
+    // Let what the last step started finish first (a fade, a card sliding home). On a loaded
+    // machine one software-drawn frame can take longer than a quarter second and an animation
+    // then spreads over many slow frames, so the window counts as settled only after a full
+    // second without a frame.
+    for (int i = 0, quiet = 0; i < 60 && quiet < 4; ++i) {
         QTest::qWait(250);
-        if (drawn.take() == 0) break;
+        quiet = drawn.take() == 0 ? quiet + 1 : 0;
     }
     QTest::qWait(ms);
     _screen->set_stepped(true);

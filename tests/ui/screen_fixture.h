@@ -71,7 +71,7 @@ public:
     // Draws a few frames, then saves the window's picture as build/screens/<name>.png.
     void shot(const QString& name);
     // The frames the window draws by itself with the real frame driver over ms of real time,
-    // counted once the frames of the last change are drawn (up to ten seconds of settling); the
+    // counted once the frames of the last change are drawn (a second without one, within fifteen seconds); the
     // test owns the clock again after.
     int unprompted_frames(int ms);
 
