@@ -22,9 +22,6 @@ Item {
 
         anchors.fill: parent
         camera: cam
-        // drawn straight into the window under the 2D parts: a texture of its own would cost a
-        // software renderer a whole extra screen of pixels every frame
-        renderMode: View3D.Underlay
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
