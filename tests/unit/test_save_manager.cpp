@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <new>
@@ -396,9 +398,15 @@ TEST_F(SaveFixture, KilledMidSaveLeavesExactlyTheLastFinishedOrTheOneBeingWritte
     Progress* shared = new (mem) Progress{{1}, {1}};
 
     stamp(state(), 1);
+    QElapsedTimer one_save;
+    one_save.start();
     ASSERT_TRUE(saves().save_game());
+    // The kill comes at a random moment within about two saves after the child began its first
+    // one, so it lands inside a write as often on a slow machine (a sanitizer build, a loaded
+    // core) as on a fast one.
+    const int save_us = int(std::clamp<qint64>(one_save.nsecsElapsed() / 1000, 500, 200000));
     std::mt19937 rng(1234);
-    std::uniform_int_distribution<int> wait_us(0, 6000);
+    std::uniform_int_distribution<int> wait_us(0, 2 * save_us);
     int inside = 0;  // kills that landed while a save was being written
     for (int round = 0; round < 200; ++round) {
         const int from = shared->finished.load();
@@ -411,6 +419,7 @@ TEST_F(SaveFixture, KilledMidSaveLeavesExactlyTheLastFinishedOrTheOneBeingWritte
                 if (saves().save_game()) shared->finished.store(i);
             }
         }
+        for (int i = 0; i < 100000 && shared->started.load() == from; ++i) usleep(50);
         usleep(useconds_t(wait_us(rng)));
         kill(pid, SIGKILL);
         int status = 0;
