@@ -105,6 +105,13 @@ QStringList card_faults(QQuickItem* root) {
         if (drawn_rect(button).intersects(line)) faults << "patience line over the serve button: " + name;
         const QQuickItem* icons = card->findChild<QQuickItem*>("order_icons");
         if (icons && icons->isVisible() && !box.contains(drawn_rect(icons))) faults << "order outside the card: " + name;
+        // every word on the card whole: none cut, none smaller than the floor, none wider than its box
+        for (const QString& f : ui::text_faults(card, 22)) faults << f + " on " + name;
+        ui::each_item(card, [&](QQuickItem* it) {
+            if (!QByteArray(it->metaObject()->className()).startsWith("QQuickText") || it->property("text").toString().trimmed().isEmpty()) return;
+            if (it->property("contentWidth").toDouble() > it->width() + 1)
+                faults << QString("'%1' wider than its box (%2 > %3) on %4").arg(it->property("text").toString()).arg(it->property("contentWidth").toDouble()).arg(it->width()).arg(name);
+        });
         for (const QQuickItem* type : all_named_from(card, "card_type")) {
             const QString what = QString("'%1' on %2").arg(type->property("text").toString(), name);
             if (type->property("truncated").toBool()) faults << "type line cut: " + what;
@@ -791,7 +798,6 @@ private slots:
                 panel(how);
                 QCOMPARE(game->cooking_open(), how != "closed");
                 for (const QSize size : {QSize(1920, 1080), QSize(2520, 1080)}) {
-                    if (how == "open" && size.width() < 2520) continue;  // seven cards beside the open panel on 16:9 are too narrow yet
                     window->resize(size);
                     play(1);
                     frames(2);
