@@ -4,7 +4,8 @@ import Lumbaroka
 
 // The row of waiting customers, left to right in order of arrival. `cards` is a list of
 // CustomerCard view-models; each gets a CustomerCardView sharing the row's width. A row that
-// `grows` makes its cards taller than itself when a compact card needs it (card_height).
+// `grows` makes its cards taller than itself when a compact card needs it (card_height). A row
+// too narrow for all its cards side by side puts them in two rows.
 Item {
     id: row
     property var cards: []
@@ -23,14 +24,19 @@ Item {
         }
         return h
     }
-    readonly property real card_width: Math.min(440, (width - gap * (Math.max(slots, cards.length) - 1)) /
-                                                     Math.max(1, Math.max(slots, cards.length)))
+    // below this width a card cannot say its order, its price and its button whole: the row
+    // then lays its cards out in two rows, each card as wide again
+    readonly property real min_card_width: 200
+    readonly property int laid: Math.max(1, Math.max(slots, cards.length))
+    readonly property int rows: cards.length > 1 && (width - gap * (laid - 1)) / laid < min_card_width ? 2 : 1
+    readonly property int columns: rows > 1 ? Math.ceil(cards.length / rows) : laid
+    readonly property real card_width: Math.min(440, (width - gap * (columns - 1)) / columns)
 
     implicitHeight: 320
 
-    Row {
+    Grid {
+        columns: row.columns
         spacing: row.gap
-        height: row.card_height
         Repeater {
             id: cardViews
             model: row.cards
