@@ -8,8 +8,7 @@ LineChartView {
     width: part.view.width
     implicitHeight: part.view.entry.min_height * Ease.text_scale
     title: part.view.entry.text
-    days: part.view.entry.days
-    points: part.view.entry.points
+    series: part.view.entry.series
     mark: part.view.entry.mark
     color: part.view.entry.color
     format: part.view.entry.unit

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "ease.h"
+#include "line_chart_view.h"
 #include "services/i18n.h"
 #include "services/services.h"
 
@@ -205,11 +206,7 @@ QVariantMap GameScreen::_entry(const Entry& e) const {
     m["description"] = QString::fromStdString(e.description);
     m["moment"] = QString::fromStdString(e.moment);
     if (e.kind == Entry::Kind::Chart) {
-        QVariantList days, points;
-        for (int d : e.days) days << d;
-        for (double p : e.points) points << p;
-        m["days"] = days;
-        m["points"] = points;
+        m["series"] = QVariant::fromValue(ChartSeries::make(e.days, e.points));
         m["mark"] = e.mark;
         m["unit"] = e.unit.empty() ? QStringLiteral("plain") : QString::fromStdString(e.unit);
     }

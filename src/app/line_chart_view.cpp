@@ -7,9 +7,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "core/util.h"
 #include "services/i18n.h"
+
+ChartSeries ChartSeries::make(std::vector<int> days, std::vector<double> points) {
+    for (double& x : points)
+        if (!std::isfinite(x)) x = 0.0;
+    return {std::make_shared<const Data>(Data{std::move(days), std::move(points)})};
+}
+
+namespace {
+// The last few charts' pictures. Leaving the history screen and opening it again makes new views
+// of the same three charts; their pictures are found here rather than stroked again.
+struct Picture {
+    QString key;  // everything but the data that shapes the picture
+    std::vector<int> days;
+    std::vector<double> points;
+    QImage image;
+};
+constexpr size_t KEPT_PICTURES = 9;  // three charts, a few ranges
+std::deque<Picture>& pictures() {
+    static std::deque<Picture> kept;
+    return kept;
+}
+}  // namespace
+
+size_t LineChartView::cached_pictures() { return pictures().size(); }
+void LineChartView::clear_picture_cache() { pictures().clear(); }
 
 LineChartView::LineChartView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setAntialiasing(true);
@@ -26,6 +52,18 @@ QVariantList LineChartView::points() const {
     QVariantList out;
     for (double v : _points) out << v;
     return out;
+}
+
+QVariant LineChartView::series() const { return QVariant::fromValue(ChartSeries::make(_days, _points)); }
+
+void LineChartView::set_series(const QVariant& v) {
+    const ChartSeries s = v.value<ChartSeries>();
+    static const ChartSeries::Data none;
+    const ChartSeries::Data& d = s.data ? *s.data : none;
+    if (d.days == _days && d.points == _points) return;
+    _days = d.days;
+    _points = d.points;
+    _changed();
 }
 
 void LineChartView::_changed() {
@@ -118,7 +156,56 @@ QPointF LineChartView::point_at(int index) const {
     return _place(r, _range(), size_t(index));
 }
 
+QString LineChartView::_picture_key(QSize device, const QTransform& t) const {
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7x%8|%9x%10|%11,%12,%13,%14,%15,%16")
+        .arg(_title, _format, _family, _color.name(QColor::HexArgb))
+        .arg(_mark)
+        .arg(_text_scale, 0, 'g', 17)
+        .arg(width(), 0, 'g', 17)
+        .arg(height(), 0, 'g', 17)
+        .arg(device.width())
+        .arg(device.height())
+        .arg(t.m11(), 0, 'g', 17)
+        .arg(t.m12(), 0, 'g', 17)
+        .arg(t.m21(), 0, 'g', 17)
+        .arg(t.m22(), 0, 'g', 17)
+        .arg(t.dx(), 0, 'g', 17)
+        .arg(t.dy(), 0, 'g', 17);
+}
+
 void LineChartView::paint(QPainter* p) {
+    // The chart is drawn once into a picture of the backing texture's pixels, kept for the next
+    // view of the same chart; painting is then one copy of that picture.
+    QPaintDevice* dev = p->device();
+    if (!dev || dev->width() <= 0 || dev->height() <= 0) return _draw(p);
+    const QSize size(dev->width(), dev->height());
+    const QTransform t = p->worldTransform();
+    const double dpr = dev->devicePixelRatioF();
+    const QString key = _picture_key(size, t) + QString::number(dpr, 'g', 17);
+    auto& kept = pictures();
+    auto hit = std::find_if(kept.begin(), kept.end(), [&](const Picture& pic) {
+        return pic.key == key && pic.points == _points && pic.days == _days;
+    });
+    if (hit == kept.end()) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);  // as the texture: its painter scales alike
+        image.fill(Qt::transparent);
+        {
+            QPainter q(&image);
+            q.setWorldTransform(t);
+            _draw(&q);
+        }
+        if (kept.size() >= KEPT_PICTURES) kept.pop_back();
+        kept.push_front(Picture{key, _days, _points, std::move(image)});
+        hit = kept.begin();
+    }
+    p->save();
+    p->resetTransform();
+    p->drawImage(QPoint(0, 0), hit->image);
+    p->restore();
+}
+
+void LineChartView::_draw(QPainter* p) const {
     p->setRenderHint(QPainter::Antialiasing);
     const double k = _text_scale;
     p->setPen(Qt::NoPen);

@@ -9,14 +9,30 @@
 // first load took about 400 ms under Xvfb, against a target of 100 ms to the first frame.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "capped_painted_item.h"
+
+// The days and values of one chart, handed from the menu to the view as one shared object: a long
+// history's thousand values then cross into QML and back as a single value, not as lists of a
+// thousand numbers converted each way every time the screen opens.
+struct ChartSeries {
+    struct Data {
+        std::vector<int> days;
+        std::vector<double> points;
+    };
+    std::shared_ptr<const Data> data;
+
+    static ChartSeries make(std::vector<int> days, std::vector<double> points);
+};
+Q_DECLARE_METATYPE(ChartSeries)
 
 class LineChartView : public CappedPaintedItem {
     Q_OBJECT
@@ -24,6 +40,8 @@ class LineChartView : public CappedPaintedItem {
     Q_PROPERTY(QString title READ title WRITE set_title NOTIFY changed)
     Q_PROPERTY(QVariantList days READ days WRITE set_days NOTIFY changed)
     Q_PROPERTY(QVariantList points READ points WRITE set_points NOTIFY changed)
+    // days and points together, as a ChartSeries
+    Q_PROPERTY(QVariant series READ series WRITE set_series NOTIFY changed)
     Q_PROPERTY(int mark READ mark WRITE set_mark NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE set_color NOTIFY changed)
     Q_PROPERTY(QString format READ format WRITE set_format NOTIFY changed)  // "rp", "percent" or "plain"
@@ -36,6 +54,7 @@ public:
     QString title() const { return _title; }
     QVariantList days() const;
     QVariantList points() const;
+    QVariant series() const;
     int mark() const { return _mark; }
     QColor color() const { return _color; }
     QString format() const { return _format; }
@@ -44,6 +63,8 @@ public:
     void set_title(const QString& t);
     void set_days(const QVariantList& v);
     void set_points(const QVariantList& v);
+    // A series of the same days and values as the chart has keeps its picture.
+    void set_series(const QVariant& v);
     void set_mark(int m);
     void set_color(const QColor& c);
     void set_format(const QString& f);
@@ -58,6 +79,11 @@ public:
 
     void paint(QPainter* p) override;
 
+    // Pictures kept between opens of the screen, for tests: a chart drawn again with the same
+    // data, look and size takes its picture from here.
+    static size_t cached_pictures();
+    static void clear_picture_cache();
+
 signals:
     void changed();
 
@@ -65,6 +91,8 @@ private:
     void _changed();
     std::pair<double, double> _range() const;  // the value axis: from 0 (or below) to the top
     QPointF _place(const QRectF& plot, std::pair<double, double> range, size_t index) const;
+    void _draw(QPainter* p) const;
+    QString _picture_key(QSize device, const QTransform& t) const;
 
     QString _title;
     std::vector<int> _days;
