@@ -116,13 +116,21 @@ void with_history(GameState& s, int days) {
                                       std::min(900, 3 * d), 1 + d / 60, 1 + d / 200, d % 7 == 0});
 }
 
-void save_game(benchmark::State& st) {
+// A late game with `days` of history, saving into a scratch folder of its own.
+struct SavedGame {
     QTemporaryDir dir;
     Services svc;
-    svc.saves.set_paths(dir.path() + "/save");
-    svc.saves.sync_to_disk = st.range(0) != 0;
-    late_game(svc.state);
-    with_history(svc.state, int(st.range(1)));
+    SavedGame(bool sync, int days) {
+        svc.saves.set_paths(dir.path() + "/save");
+        svc.saves.sync_to_disk = sync;
+        late_game(svc.state);
+        with_history(svc.state, days);
+    }
+};
+
+void save_game(benchmark::State& st) {
+    SavedGame game(st.range(0) != 0, int(st.range(1)));
+    Services& svc = game.svc;
     for (auto _ : st) benchmark::DoNotOptimize(svc.saves.save_game());
     st.counters["bytes"] = double(QFileInfo(svc.saves.save_path).size());
     st.counters["history_bytes"] = double(QFileInfo(svc.saves.history_path).size());
@@ -130,12 +138,8 @@ void save_game(benchmark::State& st) {
 
 // The save at the end of a day: one more settled day to add to the history file each time.
 void save_settled_day(benchmark::State& st) {
-    QTemporaryDir dir;
-    Services svc;
-    svc.saves.set_paths(dir.path() + "/save");
-    svc.saves.sync_to_disk = st.range(0) != 0;
-    late_game(svc.state);
-    with_history(svc.state, int(st.range(1)));
+    SavedGame game(st.range(0) != 0, int(st.range(1)));
+    Services& svc = game.svc;
     svc.saves.save_game();
     DayRecord next = svc.state.history.empty() ? DayRecord{} : svc.state.history.back();
     const size_t days = svc.state.history.size();
@@ -154,11 +158,8 @@ void save_settled_day(benchmark::State& st) {
 }
 
 void load_game(benchmark::State& st) {
-    QTemporaryDir dir;
-    Services svc;
-    svc.saves.set_paths(dir.path() + "/save");
-    late_game(svc.state);
-    with_history(svc.state, int(st.range(0)));
+    SavedGame game(false, int(st.range(0)));
+    Services& svc = game.svc;
     svc.saves.save_game();
     for (auto _ : st) benchmark::DoNotOptimize(svc.saves.load_game());
 }

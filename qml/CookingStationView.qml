@@ -20,6 +20,56 @@ Item {
     readonly property bool small_tray: topping_count > 8
     readonly property int tray_columns: topping_count > 8 ? 5 : 4
     readonly property var labels: panel ? panel.labels : ({})
+    // From the eatery on (more than eight toppings, three woks or more, drinks), and with larger
+    // text at any stall, everything has to share the same height: the drinks move under the
+    // styles, the bowl summary keeps a fixed slot and the wok cards their titles to one line.
+    // The tray's buttons always take what height the column leaves them.
+    readonly property bool compact: small_tray || Ease.text_scale > 1.0
+    readonly property int tray_rows: Math.ceil(topping_count / tray_columns)
+    readonly property bool drinks_shown: panel ? panel.drinks_visible : false
+    // the tray's buttons: full height while they fit, else what the column leaves them
+    readonly property real tile_room: rightColumn.height - tray.topPadding - controls.height - summary.height -
+                                      cardsRow.height - 3 * rightColumn.spacing
+    readonly property real tile_height:
+        Math.max(44, Math.min(small_tray ? 66 : 80, (tile_room - 10 * (tray_rows - 1)) / Math.max(1, tray_rows)))
+
+    // the drinks: a label and a button for each choice, the chosen one lit
+    component DrinksRow: Row {
+        id: drinks
+        property real button_width: 150
+        property real none_width: 100  // the "no drink" choice, which says its name
+        spacing: 10
+        height: 60
+        Text {
+            id: drinks_label
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: view.labels.drinks || ""
+            color: "#ffcc80"
+            font.family: view.heading_family
+            font.weight: Font.ExtraBold
+            font.pixelSize: (view.compact ? 20 : 24) * Ease.text_scale
+        }
+        Repeater {
+            model: view.panel ? view.panel.drink_choices.length : 0
+            CookingStationViewButton {
+                required property int index
+                readonly property var info: view.panel.drink_choices[index] || ({})
+                width: info.id ? drinks.button_width : drinks.none_width
+                height: drinks.height
+                text: info.id ? "" : (info.name || "")
+                spoken: info.name || ""
+                icon_source: info.icon || ""
+                icon_px: Math.min(44, drinks.height - 14)
+                face: info.id ? "#4fc3f7" : "#78909c"
+                lit: info.on || false
+                dim_when_off: true
+                family: view.heading_family
+                text_px: 22
+                onClicked: view.station.choose_drink(info.id)
+            }
+        }
+    }
 
     implicitWidth: 1320
     implicitHeight: 620
@@ -67,7 +117,8 @@ Item {
                     reduce_motion: Ease.reduce_motion
                     text_scale: Ease.text_scale
                     width: parent.width
-                    height: parent.height - (styles.visible ? styles.height + parent.spacing : 0)
+                    height: parent.height - (styles.visible ? styles.height + parent.spacing : 0) -
+                            (leftDrinks.visible ? leftDrinks.height + parent.spacing : 0)
                 }
                 Row {
                     id: styles
@@ -91,6 +142,17 @@ Item {
                         }
                     }
                 }
+                DrinksRow {
+                    id: leftDrinks
+                    objectName: "drinks"
+                    visible: view.compact && view.drinks_shown
+                    height: 56
+                    // the label and every choice side by side in the column's width
+                    readonly property int choices: view.panel ? view.panel.drink_choices.length : 0
+                    none_width: 88
+                    button_width: choices > 1 ? (leftColumn.width - label_width - spacing * choices - none_width) / (choices - 1) : 0
+                    readonly property real label_width: children.length > 0 ? children[0].implicitWidth : 0
+                }
             }
 
             // ---- right: the tray and everything else
@@ -113,19 +175,22 @@ Item {
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
                             width: (tray.width - tray.spacing * (view.tray_columns - 1)) / view.tray_columns
-                            height: view.small_tray ? 66 : 80
+                            height: view.tile_height
                             topPadding: 3
                             bottomPadding: 3
-                            text: info.name || ""
+                            // a full tray's small tiles say the short name; a screen reader the whole
+                            text: (view.small_tray ? info.short : info.name) || info.name || ""
+                            spoken: info.name || ""
                             badge: info.stock !== undefined ? String(info.stock) : ""
                             icon_source: info.icon || ""
-                            icon_px: view.small_tray ? 32 : 40
+                            icon_px: Math.min(view.small_tray ? 32 : 40, view.tile_height - 20)
                             face: info.color || "#ffcc80"
                             lit: info.on || false
                             enabled: info.enabled !== false
                             family: view.body_family
                             text_px: 24
                             wrap: true
+                            min_text_px: view.small_tray ? 18 : 22
                             leftPadding: 8
                             rightPadding: 24  // the count stands at the top right
                             drag_payload: info.payload || ({})
@@ -218,41 +283,14 @@ Item {
                     }
                 }
 
-                Row {  // drinks
-                    visible: view.panel ? view.panel.drinks_visible : false
-                    spacing: 10
-                    height: 60
-                    Text {
-                        height: 60
-                        verticalAlignment: Text.AlignVCenter
-                        text: view.labels.drinks || ""
-                        color: "#ffcc80"
-                        font.family: view.heading_family
-                        font.weight: Font.ExtraBold
-                        font.pixelSize: 24 * Ease.text_scale
-                    }
-                    Repeater {
-                        model: view.panel ? view.panel.drink_choices.length : 0
-                        CookingStationViewButton {
-                            required property int index
-                            readonly property var info: view.panel.drink_choices[index] || ({})
-                            width: info.id ? 150 : 100
-                            height: 60
-                            text: info.id ? "" : (info.name || "")
-                            spoken: info.name || ""
-                            icon_source: info.icon || ""
-                            icon_px: 44
-                            face: info.id ? "#4fc3f7" : "#78909c"
-                            lit: info.on || false
-                            dim_when_off: true
-                            family: view.heading_family
-                            text_px: 22
-                            onClicked: view.station.choose_drink(info.id)
-                        }
-                    }
+                DrinksRow {
+                    id: rightDrinks
+                    objectName: "drinks"
+                    visible: !view.compact && view.drinks_shown
                 }
 
                 Text {  // the bowl summary
+                    id: summary
                     objectName: "summary"
                     width: parent.width
                     text: view.panel ? view.panel.summary_text : ""
@@ -262,12 +300,19 @@ Item {
                     font.pixelSize: 23 * Ease.text_scale
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
+                    fontSizeMode: view.compact ? Text.Fit : Text.FixedSize
+                    minimumPixelSize: 18
+                    // a slot of its own whatever the bowl holds, so nothing moves as it fills: two
+                    // lines, or (compact) a line at full size or two at the smallest size
+                    height: view.compact ? Math.max(Math.ceil(font.pixelSize * 1.4), 50) : Math.ceil(summary_metrics.lineSpacing * 2)
+                    FontMetrics { id: summary_metrics; font: summary.font }
                 }
 
                 Item {  // the wok cards, at the bottom
                     width: parent.width
                     height: parent.height - y
                     Row {
+                        id: cardsRow
                         anchors.bottom: parent.bottom
                         width: parent.width
                         spacing: 12
@@ -281,6 +326,7 @@ Item {
                                                      Math.max(1, view.panel.wok_count))
                                 heading_family: view.heading_family
                                 body_family: view.body_family
+                                compact: view.compact
                             }
                         }
                     }

@@ -14,7 +14,8 @@ Button {
     property int icon_px: 40
     property string family: "Nunito"
     property int text_px: 26
-    property bool wrap: false         // long labels take two lines, and shrink (never below 22) to fit
+    property bool wrap: false         // long labels take two lines, and shrink (never below min_text_px) to fit
+    property int min_text_px: 22
     property string badge: ""         // a count in its own pill at the top right corner, never hidden by the label
     property string spoken: text      // what a screen reader says: the label, or a name for an icon-only button
     readonly property int edge: !enabled ? 2 : (down ? 2 : 7)
@@ -114,7 +115,7 @@ Button {
                 wrapMode: btn.wrap ? Text.WordWrap : Text.NoWrap
                 // a larger text grows as far as the button has room, never below its ordinary size
                 fontSizeMode: btn.wrap ? Text.Fit : (Ease.text_scale > 1 ? Text.HorizontalFit : Text.FixedSize)
-                minimumPixelSize: btn.wrap ? 22 : btn.text_px
+                minimumPixelSize: btn.wrap ? btn.min_text_px : btn.text_px
                 maximumLineCount: btn.wrap ? 2 : 1
                 lineHeight: 0.9
                 width: Math.min(implicitWidth, btn.availableWidth - (btn.icon_source !== "" ? btn.icon_px + 8 : 0))

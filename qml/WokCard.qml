@@ -13,6 +13,9 @@ Item {
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property alias model: wok
+    // many woks side by side: the title keeps to one line (smaller if it must) and the buttons
+    // are lower, so four cards leave the tray its room
+    property bool compact: false
 
     implicitWidth: 400
     implicitHeight: lines.implicitHeight + 24
@@ -86,7 +89,10 @@ Item {
             font.family: view.heading_family
             font.weight: Font.ExtraBold
             font.pixelSize: 22 * Ease.text_scale
-            wrapMode: Text.WordWrap
+            wrapMode: view.compact ? Text.NoWrap : Text.WordWrap
+            fontSizeMode: view.compact ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 16
+            elide: view.compact ? Text.ElideRight : Text.ElideNone
             lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
@@ -184,7 +190,7 @@ Item {
             CookingStationViewButton {
                 objectName: "wok_main"
                 width: parent.width - (x_button.visible ? x_button.width + 8 : 0)
-                height: 54
+                height: view.compact ? 46 : 54
                 text: wok.main_text
                 enabled: wok.main_enabled
                 family: view.heading_family
@@ -200,7 +206,7 @@ Item {
                 objectName: "wok_x"
                 visible: wok.x_visible
                 width: 60
-                height: 54
+                height: view.compact ? 46 : 54
                 text: "x"
                 family: view.heading_family
                 face: "#b71c1c"

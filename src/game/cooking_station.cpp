@@ -48,6 +48,7 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
         c.id = jsonu::text(*t, "id");
         if (c.id.empty()) continue;  // an entry without an id cannot be ordered nor stocked
         c.name = name_of(c.id);
+        c.short_name = _data.txt_of(*t, "short", c.name);
         c.color = jsonu::text(*t, "color", "#ffcc80");
         _toppings.push_back(std::move(c));
     }

@@ -72,6 +72,7 @@ public:
     struct ToppingControl {
         std::string id;
         std::string name;   // localised
+        std::string short_name;  // for the small tiles of a full tray: the catalog's "short", else the name
         std::string color;  // tint, "#ffcc80" when the catalog gives none
         bool on = false;    // the toggle shows it selected
         bool enabled = true;

@@ -69,6 +69,7 @@ QVariantList StationPanel::topping_controls() const {
         QVariantMap m;
         m["id"] = q(c.id);
         m["name"] = q(c.name);
+        m["short"] = q(c.short_name);
         m["color"] = q(c.color);
         m["icon"] = _station.icon_url(q(c.id));  // a checked URL, "" when there is none
         m["on"] = c.on;

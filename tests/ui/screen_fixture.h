@@ -24,6 +24,7 @@
 #include "game/main.h"
 #include "game_screen.h"
 #include "services/services.h"
+#include "ui_support.h"
 
 namespace ui {
 
@@ -88,6 +89,24 @@ private:
     std::unique_ptr<GameScreen> _screen;
     std::unique_ptr<QQmlApplicationEngine> _engine;
     QQuickWindow* _window = nullptr;
+};
+
+// What a window test of the classic screen keeps beside its slots: the fixture, what it opened,
+// and the three moves every such test makes. Any QML warning printed on the way is caught for
+// the test's cleanup to fail on.
+struct ClassicWindowTest {
+    QmlWarnings qml;
+    ScreenFixture fx;
+    Services* svc = &fx.services();
+    Main* game = nullptr;
+    GameScreen* screen = nullptr;
+    QQuickWindow* window = nullptr;
+
+    // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
+    void frames(int n) { fx.frames(n); }
+    void shot(const QString& name) { fx.shot(name); }
+    // Clicks the drawn button (or tile) showing the text, as a player would.
+    bool click(const QString& text, const char* within = nullptr) { return fx.click(text, within); }
 };
 
 }  // namespace ui

@@ -54,19 +54,9 @@ QString describe(QQuickItem* item) {
 
 }  // namespace
 
-class AccessWindowTest : public QObject {
+class AccessWindowTest : public QObject, ui::ClassicWindowTest {
     Q_OBJECT
 
-    ui::QmlWarnings qml;  // what QML prints fails the test
-    ui::ScreenFixture fx;
-    Services* svc = &fx.services();
-    Main* game = nullptr;
-    GameScreen* screen = nullptr;
-    QQuickWindow* window = nullptr;
-
-    void frames(int n) { fx.frames(n); }
-    void shot(const QString& name) { fx.shot(name); }
-    bool click(const QString& text) { return fx.click(text); }
     // The charts drawn on screen, top to bottom.
     QList<LineChartView*> shown_charts() {
         QList<LineChartView*> out;
@@ -79,6 +69,35 @@ class AccessWindowTest : public QObject {
         QList<int> n;
         for (LineChartView* c : shown_charts()) n << int(c->points().size());
         return n;
+    }
+    // The cooking station's parts that lie on each other or outside the station: every topping,
+    // the chili and cook buttons, the styles, the drinks, the bowl summary and each wok card.
+    QStringList station_overlaps() {
+        QQuickItem* station = window->findChild<QQuickItem*>("stationView");
+        if (!station) return {"no station"};
+        QList<QPair<QString, QRectF>> parts;
+        each_item(station, [&](QQuickItem* it) {
+            if (!it->isVisible() || it->width() <= 0) return;
+            const QString name = it->objectName();
+            QString label;
+            if (name.startsWith("topping_") || name == "chili_button" || name == "cook_button" || name == "drinks" ||
+                name == "summary" || name == "wok_view")
+                label = name;
+            else if (name == "doneness_bar")
+                it = it->parentItem()->parentItem(), label = "wok card " + QString::number(parts.size());
+            if (label.isEmpty()) return;
+            const QRectF r = it->mapRectToItem(station, it->boundingRect());
+            parts << qMakePair(label, name == "summary" ? QRectF(r.topLeft(), QSizeF(r.width(), it->property("contentHeight").toDouble())) : r);
+        });
+        QStringList out;
+        const QRectF box = station->boundingRect().adjusted(-1, -1, 1, 1);
+        for (int i = 0; i < parts.size(); ++i) {
+            if (!box.contains(parts[i].second)) out << parts[i].first + " outside the station";
+            for (int j = i + 1; j < parts.size(); ++j)
+                if (parts[i].second.adjusted(1, 1, -1, -1).intersects(parts[j].second.adjusted(1, 1, -1, -1)))
+                    out << parts[i].first + " on " + parts[j].first;
+        }
+        return out;
     }
     void hub() {
         game->_show_prep();
@@ -355,6 +374,10 @@ private slots:
         for (int i = 0; i < 3; ++i) screen->frame(1.0 / 60);
         frames(3);
         const QRectF scene = window->contentItem()->boundingRect();
+        // a bowl with every topping in stock says the longest summary
+        for (const auto& c : game->station.controls())
+            if (c.enabled) game->station.toggle_topping(QString::fromStdString(c.id), true);
+        frames(2);
         int cards = 0;
         each_item(window->contentItem(), [&](QQuickItem* row) {
             if (row->objectName() != "zone_marks" || !row->isVisible()) return;
@@ -387,6 +410,8 @@ private slots:
             else QCOMPARE(words, QStringList{"MENTAH"});  // an empty wok: too early
         });
         QCOMPARE(cards, tier == 1 ? 1 : 4);
+        const QStringList crowded = station_overlaps();
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join("\n")));
         shot(QStringLiteral("zone_words_tier%1_%2").arg(tier).arg(int(std::lround(text_scale * 100))));
         game->_close_early();
         game->_on_summary_next();

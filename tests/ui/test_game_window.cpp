@@ -38,21 +38,9 @@ struct PressCounter : QObject {
 
 }  // namespace
 
-class GameWindowTest : public QObject {
+class GameWindowTest : public QObject, ui::ClassicWindowTest {
     Q_OBJECT
 
-    ui::QmlWarnings qml;  // what QML prints fails the test
-    ui::ScreenFixture fx;
-    Services* svc = &fx.services();
-    Main* game = nullptr;
-    GameScreen* screen = nullptr;
-    QQuickWindow* window = nullptr;
-
-    // Lets n frames be drawn. The day does not move meanwhile: the test steps it with screen->frame.
-    void frames(int n) { fx.frames(n); }
-    void shot(const QString& name) { fx.shot(name); }
-    // Clicks the drawn button (or tile) showing the text, as a player would.
-    bool click(const QString& text, const char* within = nullptr) { return fx.click(text, within); }
     // What a text of the quest panel shows now.
     QString quest_text(const char* name) {
         auto* item = window->findChild<QQuickItem*>(name);
