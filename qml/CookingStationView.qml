@@ -31,7 +31,7 @@ Item {
     readonly property real tile_room: rightColumn.height - tray.topPadding - controls.height - summary.height -
                                       cardsRow.height - 3 * rightColumn.spacing
     readonly property real tile_height:
-        Math.max(44, Math.min(small_tray ? 66 : 80, (tile_room - 10 * (tray_rows - 1)) / Math.max(1, tray_rows)))
+        Math.max(40, Math.min(small_tray ? 66 : 80, (tile_room - tray.spacing * (tray_rows - 1)) / Math.max(1, tray_rows)))
 
     // the drinks: a label and a button for each choice, the chosen one lit
     component DrinksRow: Row {
@@ -166,7 +166,7 @@ Item {
                     id: tray
                     objectName: "tray"
                     width: parent.width
-                    spacing: 10
+                    spacing: view.compact ? 6 : 10
                     topPadding: 8  // room for the counts that stand out above the buttons
                     Repeater {
                         model: view.topping_count
@@ -190,7 +190,6 @@ Item {
                             family: view.body_family
                             text_px: 24
                             wrap: true
-                            min_text_px: view.small_tray ? 18 : 22
                             leftPadding: 8
                             rightPadding: 24  // the count stands at the top right
                             drag_payload: info.payload || ({})
@@ -205,7 +204,7 @@ Item {
                 Row {  // chili, spice, cook, reset
                     id: controls
                     width: parent.width
-                    height: 66
+                    height: view.compact ? 56 : 66
                     spacing: 10
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
@@ -301,10 +300,10 @@ Item {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     fontSizeMode: view.compact ? Text.Fit : Text.FixedSize
-                    minimumPixelSize: 18
+                    minimumPixelSize: 22
                     // a slot of its own whatever the bowl holds, so nothing moves as it fills: two
                     // lines, or (compact) a line at full size or two at the smallest size
-                    height: view.compact ? Math.max(Math.ceil(font.pixelSize * 1.4), 50) : Math.ceil(summary_metrics.lineSpacing * 2)
+                    height: view.compact ? Math.max(Math.ceil(font.pixelSize * 1.4), 60) : Math.ceil(summary_metrics.lineSpacing * 2)
                     FontMetrics { id: summary_metrics; font: summary.font }
                 }
 
@@ -327,6 +326,7 @@ Item {
                                 heading_family: view.heading_family
                                 body_family: view.body_family
                                 compact: view.compact
+                                title_lines: view.panel.wok_count >= 3 ? 1 : 2
                             }
                         }
                     }

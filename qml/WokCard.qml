@@ -16,9 +16,10 @@ Item {
     // many woks side by side: the title keeps to one line (smaller if it must) and the buttons
     // are lower, so four cards leave the tray its room
     property bool compact: false
+    property int title_lines: 2  // compact: the lines the title may take (one when three cards or more share the row)
 
     implicitWidth: 400
-    implicitHeight: lines.implicitHeight + 24
+    implicitHeight: lines.implicitHeight + 2 * lines.anchors.margins
     // a screen reader reads the wok's title; pressing the card makes it the active wok
     Accessible.role: Accessible.Button
     Accessible.name: wok.title
@@ -78,7 +79,7 @@ Item {
     Column {
         id: lines
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: view.compact ? 8 : 12
         spacing: 6
 
         Text {  // the whole title, on a second line when it needs one
@@ -89,10 +90,15 @@ Item {
             font.family: view.heading_family
             font.weight: Font.ExtraBold
             font.pixelSize: 22 * Ease.text_scale
-            wrapMode: view.compact ? Text.NoWrap : Text.WordWrap
-            fontSizeMode: view.compact ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: 16
+            wrapMode: Text.WordWrap
+            // compact: title_lines at the most, smaller (never under 22 px) before they are cut
+            fontSizeMode: view.compact ? Text.Fit : Text.FixedSize
+            minimumPixelSize: 22
+            maximumLineCount: view.compact ? view.title_lines : 1000
+            height: view.compact ? Math.ceil(title_metrics.height * 0.9 * (title_metrics.advanceWidth(text) > width ? view.title_lines : 1) + 2)
+                                 : implicitHeight
             elide: view.compact ? Text.ElideRight : Text.ElideNone
+            FontMetrics { id: title_metrics; font.family: view.heading_family; font.weight: Font.ExtraBold; font.pixelSize: 22 * Ease.text_scale }
             lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt
@@ -190,7 +196,7 @@ Item {
             CookingStationViewButton {
                 objectName: "wok_main"
                 width: parent.width - (x_button.visible ? x_button.width + 8 : 0)
-                height: view.compact ? 46 : 54
+                height: view.compact ? 42 : 54
                 text: wok.main_text
                 enabled: wok.main_enabled
                 family: view.heading_family
@@ -206,7 +212,7 @@ Item {
                 objectName: "wok_x"
                 visible: wok.x_visible
                 width: 60
-                height: view.compact ? 46 : 54
+                height: view.compact ? 42 : 54
                 text: "x"
                 family: view.heading_family
                 face: "#b71c1c"
