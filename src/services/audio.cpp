@@ -1,5 +1,7 @@
 #include "audio.h"
 
+#include <AL/efx.h>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
@@ -71,9 +73,11 @@ Audio::~Audio() {
 void Audio::_open_device() {
     _device = alcOpenDevice(nullptr);
     if (_device) {
-        // The game plays at most its effect players and the music loop at once (all mono). OpenAL
-        // would otherwise make room for 256 voices, about 8 MB of mixing buffers never used.
-        const ALCint attributes[] = {ALC_MONO_SOURCES, POOL + 1, ALC_STEREO_SOURCES, 1, 0};
+        // The game plays at most its effect players and the music loop at once (all mono), and
+        // sends nothing to an effect (no reverb, no echo). OpenAL Soft 1.19 makes room for 256
+        // voices whatever the sources asked for, each with mixing state for every auxiliary send
+        // it may have: with no sends a context holds about 8 MB instead of 8.8.
+        const ALCint attributes[] = {ALC_MONO_SOURCES, POOL + 1, ALC_STEREO_SOURCES, 1, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         _context = alcCreateContext(_device, attributes);
         if (!_context) {
             alcCloseDevice(_device);

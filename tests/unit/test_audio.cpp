@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 
+#include <AL/efx.h>
+
 #include "core/records.h"
 #include "services/audio.h"
 #include "services/event_bus.h"
@@ -222,6 +224,21 @@ TEST_F(AudioTest, NewGameVolumesAreAppliedAtCreation) {
 }
 
 // ---- playing
+
+// The context is made for what the game plays: its players and the music, and no effect sends
+// (each send is mixing state held for every one of OpenAL Soft's 256 voices).
+TEST_F(AudioTest, ContextHoldsNoEffectSendsAndRoomForEveryPlayer) {
+    ALCcontext* context = alcGetCurrentContext();
+    ASSERT_NE(context, nullptr);
+    ALCdevice* device = alcGetContextsDevice(context);
+    ALCint sends = -1, mono = -1;
+    alcGetIntegerv(device, ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    alcGetIntegerv(device, ALC_MONO_SOURCES, 1, &mono);
+    EXPECT_EQ(sends, 0);
+    EXPECT_GE(mono, Audio::POOL + 1);
+    EXPECT_NE(audio->music_player(), 0u);
+    for (int p = 0; p < Audio::POOL; ++p) EXPECT_NE(audio->player(p), 0u) << p;
+}
 
 TEST_F(AudioTest, TenPlaysUseTheEightPlayersInTurn) {
     const std::vector<std::string> ids = audio->sound_ids();
