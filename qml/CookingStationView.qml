@@ -16,6 +16,9 @@ Item {
     readonly property alias wok_view: wok_view
     readonly property alias drag: drag
     property real wok_width: 430  // the classic wok view is at least this wide
+    // window pixels per point of this view (the canvas's scale): the tray's kept picture has the
+    // pixels it is shown with
+    property real shown_scale: 1.0
     readonly property int topping_count: panel ? panel.topping_controls.length : 0
     readonly property bool small_tray: topping_count > 8
     readonly property int tray_columns: topping_count > 8 ? 5 : 4
@@ -103,16 +106,24 @@ Item {
                 Flow {
                     id: tray
                     objectName: "tray"
-                    width: parent.width
+                    width: parent.width + rightPadding
                     spacing: 10
                     topPadding: 8  // room for the counts that stand out above the buttons
+                    rightPadding: 8  // and at the right of the last column
+                    // The tray stands still while the woks cook: it is drawn once into a picture
+                    // of the pixels it is shown with and copied each frame, and drawn again only
+                    // when a button changes (a count, a topping chosen).
+                    layer.enabled: true
+                    layer.textureSize: Qt.size(Math.ceil(width * view.shown_scale * Screen.devicePixelRatio),
+                                               Math.ceil(height * view.shown_scale * Screen.devicePixelRatio))
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
                             required property int index
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
-                            width: (tray.width - tray.spacing * (view.tray_columns - 1)) / view.tray_columns
+                            width: (tray.width - tray.rightPadding - tray.spacing * (view.tray_columns - 1)) /
+                                   view.tray_columns
                             height: view.small_tray ? 66 : 80
                             topPadding: 3
                             bottomPadding: 3
