@@ -114,8 +114,8 @@ Item {
                     // of the pixels it is shown with and copied each frame, and drawn again only
                     // when a button changes (a count, a topping chosen).
                     layer.enabled: true
-                    layer.textureSize: Qt.size(Math.ceil(width * view.shown_scale * Screen.devicePixelRatio),
-                                               Math.ceil(height * view.shown_scale * Screen.devicePixelRatio))
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {

@@ -18,8 +18,8 @@ Rectangle {
     // and drawn again only when a quest moves on or the list scrolls.
     property real shown_scale: 1.0
     layer.enabled: true
-    layer.textureSize: Qt.size(Math.ceil(width * shown_scale * Screen.devicePixelRatio),
-                               Math.ceil(height * shown_scale * Screen.devicePixelRatio))
+    layer.textureSize.width: Math.ceil(width * shown_scale * Screen.devicePixelRatio)
+    layer.textureSize.height: Math.ceil(height * shown_scale * Screen.devicePixelRatio)
     radius: 22
     color: "#3e2a20"
     border.width: 2
