@@ -77,6 +77,10 @@ Item {
                     visible: view.panel ? view.panel.styles_visible : false
                     spacing: 8
                     height: 60
+                    // kept as a picture, as the tray is: the styles change only when the player picks one
+                    layer.enabled: true
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     Repeater {
                         model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
@@ -153,6 +157,10 @@ Item {
                     width: parent.width
                     height: 66
                     spacing: 10
+                    // kept as a picture, as the tray is: it changes only when the bowl or a wok does
+                    layer.enabled: true
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {
