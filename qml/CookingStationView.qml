@@ -16,6 +16,9 @@ Item {
     readonly property alias wok_view: wok_view
     readonly property alias drag: drag
     property real wok_width: 430  // the classic wok view is at least this wide
+    // window pixels per point of this view (the canvas's scale): the tray's kept picture has the
+    // pixels it is shown with
+    property real shown_scale: 1.0
     readonly property int topping_count: panel ? panel.topping_controls.length : 0
     readonly property bool small_tray: topping_count > 8
     readonly property int tray_columns: topping_count > 8 ? 5 : 4
@@ -125,6 +128,10 @@ Item {
                     visible: view.panel ? view.panel.styles_visible : false
                     spacing: 8
                     height: 60
+                    // kept as a picture, as the tray is: the styles change only when the player picks one
+                    layer.enabled: true
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     Repeater {
                         model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
@@ -165,16 +172,24 @@ Item {
                 Flow {
                     id: tray
                     objectName: "tray"
-                    width: parent.width
+                    width: parent.width + rightPadding
                     spacing: view.compact ? 6 : 10
                     topPadding: 8  // room for the counts that stand out above the buttons
+                    rightPadding: 8  // and at the right of the last column
+                    // The tray stands still while the woks cook: it is drawn once into a picture
+                    // of the pixels it is shown with and copied each frame, and drawn again only
+                    // when a button changes (a count, a topping chosen).
+                    layer.enabled: true
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
                             required property int index
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
-                            width: (tray.width - tray.spacing * (view.tray_columns - 1)) / view.tray_columns
+                            width: (tray.width - tray.rightPadding - tray.spacing * (view.tray_columns - 1)) /
+                                   view.tray_columns
                             height: view.tile_height
                             topPadding: 3
                             bottomPadding: 3
@@ -206,6 +221,10 @@ Item {
                     width: parent.width
                     height: view.compact ? 56 : 66
                     spacing: 10
+                    // kept as a picture, as the tray is: it changes only when the bowl or a wok does
+                    layer.enabled: true
+                    layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
+                    layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {

@@ -143,6 +143,7 @@ Window {
                             objectName: "stationView"
                             anchors.fill: parent
                             panel: win.game.station
+                            shown_scale: canvas.scale
                             heading_family: win.game.heading_family
                             body_family: win.game.body_family
                         }
@@ -199,6 +200,7 @@ Window {
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
                         quests: win.game.quests
+                        shown_scale: canvas.scale
                         heading_family: win.game.heading_family
                         body_family: win.game.body_family
                     }

@@ -13,6 +13,13 @@ Rectangle {
 
     implicitWidth: 540
     implicitHeight: 560
+    // window pixels per point of the panel (the canvas's scale). The panel stands still during a
+    // day: it is drawn once into a picture of the pixels it is shown with and copied each frame,
+    // and drawn again only when a quest moves on or the list scrolls.
+    property real shown_scale: 1.0
+    layer.enabled: true
+    layer.textureSize.width: Math.ceil(width * shown_scale * Screen.devicePixelRatio)
+    layer.textureSize.height: Math.ceil(height * shown_scale * Screen.devicePixelRatio)
     radius: 22
     color: "#3e2a20"
     border.width: 2

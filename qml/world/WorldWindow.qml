@@ -293,6 +293,7 @@ Window {
 
             objectName: "questPanel"
             readonly property rect area: win.world ? win.world.quests_rect : Qt.rect(0, 0, 0, 0)
+            shown_scale: canvas.scale
             visible: win.world !== null && win.world.quests_visible
             x: area.x
             y: area.y

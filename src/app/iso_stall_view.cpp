@@ -106,13 +106,15 @@ void IsoStallView::set_fonts(const QFont& heading, const QFont& body) {
 
 void IsoStallView::tick(double delta) {
     if (!_stall || !isVisible()) return;  // shown again, the item repaints by itself
-    // The stall moves on by itself only while time passes. The whole picture moves with rain, a
-    // viral day or a walk, and with the fast stove's flames, which burn under the pans; in a
-    // blackout the moving things are dark with the rest. Otherwise the moving things alone go
-    // on their layer, and the picture waits for a change.
+    // The stall moves on by itself only while time passes. The whole picture moves with a viral
+    // day or a walk, and with the fast stove's flames, which burn under the pans; in a blackout
+    // the moving things are dark with the rest. Otherwise the moving things alone go on their
+    // layer — the rain too, which falls over the whole picture but leaves it standing — and the
+    // picture waits for a change.
     const bool motion = _has_motion();
-    const bool whole = _stall->needs_redraw() || (motion && (_stall->state().blackout ||
-                                                             (_stall->steaming() && _owns("kompor_cepat"))));
+    const StallState& st = _stall->state();
+    const bool whole = _stall->is_walking() || st.viral ||
+                       (motion && (st.blackout || (_stall->steaming() && _owns("kompor_cepat"))));
     const bool layered = motion && !whole;
     // the roof bulbs of the cart and the tent chase three steps a second
     const int bulbs = _tier() <= 2 && _owns("lampu_hias") ? int(std::floor(_stall->clock() * 3)) : -1;
@@ -137,11 +139,13 @@ void IsoStallView::tick(double delta) {
 }
 
 bool IsoStallView::_has_motion() const {
-    return _stall && (_stall->steaming() || _owns("kipas_angin") || _owns("speaker"));
+    return _stall && (_stall->steaming() || _stall->state().rain || _owns("kipas_angin") || _owns("speaker"));
 }
 
 // Where the moving things can be at any moment, as whole pixels of the picture.
 QRectF IsoStallView::_motion_bounds() const {
+    const QRect all(0, 0, int(std::ceil(width())), int(std::ceil(height())));
+    if (_stall->state().rain) return all;  // the rain falls everywhere
     QRectF r;
     const double pad = std::max(1.2, _u(2.2)) + 2;  // a stroke's half width and its antialiasing
     const auto& pots = _stall->state().pots;
@@ -160,7 +164,7 @@ QRectF IsoStallView::_motion_bounds() const {
         r |= QRectF(low.x() - _u(11.2) - pad, high.y() - _u(10) - pad, _u(26.2) + 2 * pad,
                     low.y() - high.y() + _u(12.4) + 2 * pad);
     }
-    return r.toAlignedRect().intersected(QRect(0, 0, int(std::ceil(width())), int(std::ceil(height()))));
+    return r.toAlignedRect().intersected(all);
 }
 
 void IsoStallView::refresh() {
@@ -341,6 +345,12 @@ void IsoStallView::draw_motion(QPainter& p) {
         if (pots[i] == 1) _draw_steam(p, i);
     if (_owns("kipas_angin")) _draw_fan_blades(p);
     if (_owns("speaker")) _draw_notes(p);
+    // the rain over everything, and the walk button over the rain, as in the whole picture
+    if (_stall->state().rain) {
+        const QSizeF size(width(), height());
+        _draw_rain(p, size);
+        _draw_walk_button(p, size);
+    }
 }
 
 void IsoStallView::_draw(QPainter& p, QSizeF size, bool with_motion) {
@@ -368,9 +378,11 @@ void IsoStallView::_draw(QPainter& p, QSizeF size, bool with_motion) {
     _draw_market(p);
     if (_stall->seller_pos().y() >= IsoStall::BEHIND_Y) _draw_seller(p);
     _draw_texts(p, size);
-    if (_stall->state().rain) _draw_rain(p, size);
+    // on the layer, the rain falls over the picture, and the walk button stands over the rain
+    const bool rain_on_layer = _stall->state().rain && !_with_motion;
+    if (_stall->state().rain && !rain_on_layer) _draw_rain(p, size);
     if (_stall->state().blackout) _draw_blackout(p, size);
-    _draw_walk_button(p, size);
+    if (!rain_on_layer) _draw_walk_button(p, size);
 }
 
 // ---- the static layer

@@ -115,7 +115,8 @@ void IsoStall::step(double delta) {
 void IsoStall::update(double delta) {
     _clock += delta;
     step(delta);
-    if (needs_redraw()) _redraw();
+    // a walk or a viral day moves the whole picture; the rain falls on a layer of its own over it
+    if (is_walking() || _state.viral) _redraw();
 }
 
 bool IsoStall::needs_redraw() const { return _state.rain || _state.viral || is_walking(); }

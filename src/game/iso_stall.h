@@ -80,7 +80,7 @@ public:
     const StallState& state() const { return _state; }
     QPointF seller_pos() const { return _seller; }
     double clock() const { return _clock; }
-    bool needs_redraw() const;  // the whole picture moves this frame: rain, viral, walking
+    bool needs_redraw() const;  // something moves all over the picture this frame: rain, viral, walking
     bool steaming() const;      // a wok is cooking: its steam moves (and the fast stove's flames)
     int revision() const { return _revision; }  // changes whenever the picture must be drawn again
 

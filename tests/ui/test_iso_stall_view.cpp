@@ -376,6 +376,25 @@ private slots:
         win->frames(2);
         QCOMPARE(view->paints(), low + 1);
 
+        // Rain falls over the whole picture, on the layer: the picture under it is painted once.
+        StallState wet = stall->state();
+        wet.rain = true;
+        stall->set_state(wet);
+        const int dry = view->paints();
+        const int rain_before = view->motion_layer()->paints();
+        for (int i = 0; i < 10; ++i) {
+            stall->update(FRAME);
+            view->tick(FRAME);
+            win->frames(1);
+        }
+        QCOMPARE(view->paints(), dry + 1);
+        const int rain_paints = view->motion_layer()->paints() - rain_before;
+        QVERIFY2(rain_paints >= 8, qPrintable(QString::number(rain_paints)));
+        QVERIFY(view->motion_layer()->isVisible());
+        QCOMPARE(view->motion_layer()->size(), view->size());
+        wet.rain = false;
+        stall->set_state(wet);
+
         // The seller walking moves the whole picture: painted every frame, the layer put away.
         stall->set_walk_enabled(true);
         stall->walk_to_pasar();
@@ -399,9 +418,12 @@ private slots:
     // same as the picture painted whole at the same moment (the steam, the fan and the notes in
     // their places, nothing left out, nothing twice).
     void the_layered_picture_looks_like_the_whole_one() {
-        for (int tier : {1, 2, 5}) {
+        for (auto [tier, rain] : {std::pair{1, false}, std::pair{2, false}, std::pair{5, false}, std::pair{1, true}, std::pair{5, true}}) {
             make(tier, {"kipas_angin", "speaker"});
-            stall->set_state(waiting({{"ojol", 0.9}, {"vip", 0.25}}, {1, 2, 1}));
+            StallState state = waiting({{"ojol", 0.9}, {"vip", 0.25}}, {1, 2, 1});
+            state.rain = rain;  // the rain on the layer, over the picture and under the walk button
+            stall->set_state(state);
+            stall->set_walk_enabled(rain);
             run(0.5);
             QVERIFY(view->motion_layer()->isVisible());
             const QImage shown = win->grab().copy(QRect(QPoint(20, 20), PICTURE));
