@@ -179,6 +179,8 @@ size_t LineChartView::pictures_drawn_in_frame() { return drawn_in_frame; }
 LineChartView::LineChartView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setAntialiasing(true);
     setOpaquePainting(false);
+    // the texture's size follows the chart's on screen: a new one is painted anew
+    connect(this, &QQuickPaintedItem::textureSizeChanged, this, &LineChartView::_draw_ahead);
 }
 
 QVariantList LineChartView::days() const {
@@ -213,9 +215,14 @@ void LineChartView::_changed() {
 
 void LineChartView::componentComplete() {
     CappedPaintedItem::componentComplete();
-    // the texture's size follows the chart's on screen: a new one is painted anew
-    connect(this, &QQuickPaintedItem::textureSizeChanged, this, &LineChartView::_draw_ahead);
     _draw_ahead();
+}
+
+void LineChartView::itemChange(ItemChange change, const ItemChangeData& value) {
+    CappedPaintedItem::itemChange(change, value);
+    // shown in a window (or again): its picture can be drawn now
+    if ((change == ItemSceneChange && value.window) || (change == ItemVisibleHasChanged && value.boolValue))
+        _draw_ahead();
 }
 
 void LineChartView::geometryChange(const QRectF& now, const QRectF& before) {
