@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <deque>
 #include <mutex>
@@ -213,6 +214,10 @@ void LineChartView::_changed() {
     _draw_ahead();
 }
 
+LineChartView::~LineChartView() {
+    for (const auto& d : _drawing) d.wait();
+}
+
 void LineChartView::componentComplete() {
     CappedPaintedItem::componentComplete();
     _draw_ahead();
@@ -252,6 +257,10 @@ void LineChartView::_draw_ahead() {
     if (is_kept(key, _days, _points)) return;
     auto promise = std::make_shared<std::promise<QImage>>();
     _ahead = std::make_unique<Ahead>(Ahead{key, _days, _points, promise->get_future().share()});
+    std::erase_if(_drawing, [](const std::shared_future<QImage>& d) {
+        return d.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    _drawing.push_back(_ahead->image);
     QThreadPool::globalInstance()->start([promise, look = _look(), device, t] {
         promise->set_value(draw_picture(look, device, t, 1.0));
     });

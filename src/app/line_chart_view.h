@@ -54,6 +54,7 @@ class LineChartView : public CappedPaintedItem {
 
 public:
     explicit LineChartView(QQuickItem* parent = nullptr);
+    ~LineChartView() override;
 
     QString title() const { return _title; }
     QVariantList days() const;
@@ -129,6 +130,9 @@ private:
         std::shared_future<QImage> image;
     };
     std::unique_ptr<Ahead> _ahead;
+    // every drawing started and not yet seen finished, the ones no longer wanted too: the view
+    // waits for them when it goes, so none still draws when the window and its fonts are gone
+    std::vector<std::shared_future<QImage>> _drawing;
 
     QString _title;
     std::vector<int> _days;
