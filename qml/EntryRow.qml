@@ -29,8 +29,8 @@ Rectangle {
                 onLoaded: {
                     item.game = part.view.game
                     item.overlay = part.view.overlay
-                    item.entry = modelData
                     item.availableWidth = Qt.binding(function() { return width })
+                    item.entry = modelData
                 }
             }
         }

@@ -20,7 +20,10 @@ Item {
 
     function press() { root.game.activate(root.overlay, root.entry.action, 0) }
 
+    // An entry not given yet draws nothing: a delegate makes its view first and hands it the entry
+    // after, and a column drawn for the empty entry meanwhile would be built only to be thrown away.
     readonly property string part: {
+        if (!root.entry || !root.entry.kind) return ""
         switch (root.kind) {
         case "row": return "EntryRow.qml"
         case "grid": return "EntryGrid.qml"

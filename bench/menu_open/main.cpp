@@ -63,9 +63,20 @@ int main(int argc, char* argv[]) {
     clock.start();
     std::atomic<qint64> pressed{-1}, swapped{-1};
     std::atomic<bool> synced{false};
+    // that frame's steps on the render thread: its sync began and ended, its drawing ended
+    std::atomic<qint64> sync_from{-1}, sync_to{-1}, drawn{-1};
     QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
         const qint64 p = pressed.load();
-        if (p >= 0 && clock.nsecsElapsed() > p) synced = true;
+        if (p >= 0 && !synced.load() && clock.nsecsElapsed() > p) {
+            sync_from = clock.nsecsElapsed();
+            synced = true;
+        }
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [&] {
+        if (synced.load() && sync_to.load() < 0) sync_to = clock.nsecsElapsed();
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::afterRendering, window, [&] {
+        if (synced.load() && drawn.load() < 0) drawn = clock.nsecsElapsed();
     }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (synced.load() && swapped.load() < 0) swapped = clock.nsecsElapsed();
@@ -73,9 +84,14 @@ int main(int argc, char* argv[]) {
     QTest::qWait(300);  // the hub's first frames are drawn
 
     double built_ms = 0;  // of the last tap: the part spent building the screen's items
+    // of the last tap: from the built screen to its sync (its layout), the sync (the painted
+    // items paint), the drawing, and the swap
+    struct Steps {
+        double layout = 0, sync = 0, draw = 0, swap = 0;
+    } steps;
     // One tap: the time from the press to that frame.
     auto tap = [&](const std::function<void()>& press) -> double {
-        swapped = -1;
+        swapped = sync_from = sync_to = drawn = -1;
         synced = false;
         const qint64 from = clock.nsecsElapsed();
         press();
@@ -83,18 +99,25 @@ int main(int argc, char* argv[]) {
         if (!QTest::qWaitFor([&] { return swapped.load() >= 0; }, 5000)) return -1;
         const double ms = double(swapped.load() - from) / 1e6;
         built_ms = double(pressed.load() - from) / 1e6;
+        steps = {double(sync_from.load() - pressed.load()) / 1e6, double(sync_to.load() - sync_from.load()) / 1e6,
+                 double(drawn.load() - sync_to.load()) / 1e6, double(swapped.load() - drawn.load()) / 1e6};
         pressed = -1;
         QTest::qWait(250);  // whatever the screen animates ends before the next tap
         return ms;
     };
     std::vector<double> history, ranking, hub, history_built, ranking_built;
+    std::vector<Steps> history_steps, ranking_steps;
+    Steps first_history_steps, first_ranking_steps;
     double first_history = -1, first_ranking = -1;  // the first open of each (its views made for the first time)
+    double first_history_built = -1, first_ranking_built = -1;
     for (int i = 0; i < WARM_UP + taps; ++i) {
         const double h = tap([&] { game._show_history(0); });
         const double h_built = built_ms;
+        const Steps h_steps = steps;
         const double back1 = tap([&] { game._show_prep(); });
         const double r = tap([&] { game._show_ranking(); });
         const double r_built = built_ms;
+        const Steps r_steps = steps;
         const double back2 = tap([&] { game._show_prep(); });
         if (h < 0 || r < 0 || back1 < 0 || back2 < 0) {
             std::fprintf(stderr, "menu_open: a screen never drew\n");
@@ -103,12 +126,18 @@ int main(int argc, char* argv[]) {
         if (i == 0) {
             first_history = h;
             first_ranking = r;
+            first_history_built = h_built;
+            first_ranking_built = r_built;
+            first_history_steps = h_steps;
+            first_ranking_steps = r_steps;
         }
         if (i < WARM_UP) continue;
         history.push_back(h);
         ranking.push_back(r);
         history_built.push_back(h_built);
         ranking_built.push_back(r_built);
+        history_steps.push_back(h_steps);
+        ranking_steps.push_back(r_steps);
         hub.push_back(back1);
         hub.push_back(back2);
     }
@@ -120,5 +149,19 @@ int main(int argc, char* argv[]) {
     std::printf("history first_ms %.1f median_ms %.1f built_median_ms %.1f\n", first_history, median(history), median(history_built));
     std::printf("ranking first_ms %.1f median_ms %.1f built_median_ms %.1f\n", first_ranking, median(ranking), median(ranking_built));
     std::printf("hub median_ms %.1f\n", median(hub));
+    // where a tap's time goes: the first open, then the medians
+    auto print_steps = [&](const char* name, double built, const Steps& first, const std::vector<Steps>& all) {
+        auto pick = [&](double Steps::*m) {
+            std::vector<double> v;
+            for (const Steps& s : all) v.push_back(s.*m);
+            return median(v);
+        };
+        std::printf("%s first steps_ms built %.1f layout %.1f sync %.1f draw %.1f swap %.1f\n", name, built, first.layout,
+                    first.sync, first.draw, first.swap);
+        std::printf("%s median steps_ms layout %.1f sync %.1f draw %.1f swap %.1f\n", name, pick(&Steps::layout),
+                    pick(&Steps::sync), pick(&Steps::draw), pick(&Steps::swap));
+    };
+    print_steps("history", first_history_built, first_history_steps, history_steps);
+    print_steps("ranking", first_ranking_built, first_ranking_steps, ranking_steps);
     return 0;
 }

@@ -5,6 +5,9 @@
 // the line itself (with a dot per day while there are few enough to tell apart) and the marked
 // point — the best day — with its label. It paints only when its data or size change, so a
 // history of a thousand days costs one polyline when the screen opens and nothing afterwards.
+// And that polyline is stroked ahead, on a worker, as soon as the chart knows its data and its
+// size: the screen's three charts are drawn side by side while the rest of the screen is built,
+// and the frame only copies their pictures.
 // Drawn here rather than with Qt Charts: the chart view needs a QApplication and its module's
 // first load took about 400 ms under Xvfb, against a target of 100 ms to the first frame.
 
@@ -14,6 +17,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,6 +54,7 @@ class LineChartView : public CappedPaintedItem {
 
 public:
     explicit LineChartView(QQuickItem* parent = nullptr);
+    ~LineChartView() override;
 
     QString title() const { return _title; }
     QVariantList days() const;
@@ -83,16 +88,51 @@ public:
     // data, look and size takes its picture from here.
     static size_t cached_pictures();
     static void clear_picture_cache();
+    // For tests: how many pictures were drawn ahead on a worker and then shown, and how many
+    // had to be drawn while the frame waited.
+    static size_t pictures_drawn_ahead();
+    static size_t pictures_drawn_in_frame();
+
+    // What a drawing reads: a copy of the chart's data and look, so a worker can draw it while
+    // the view goes on changing.
+    struct Look {
+        QString title, format, family, first_day, last_day;
+        std::vector<int> days;
+        std::vector<double> points;
+        int mark = -1;
+        QColor color;
+        double text_scale = 1.0;
+        QSizeF size;
+    };
 
 signals:
     void changed();
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
     void _changed();
     std::pair<double, double> _range() const;  // the value axis: from 0 (or below) to the top
-    QPointF _place(const QRectF& plot, std::pair<double, double> range, size_t index) const;
-    void _draw(QPainter* p) const;
-    QString _picture_key(QSize device, const QTransform& t) const;
+    Look _look() const;
+    QString _picture_key(QSize device, const QTransform& t, double dpr) const;
+    // Starts drawing the picture the next frame will ask for on a worker, unless it is kept or
+    // already on its way.
+    void _draw_ahead();
+
+    // The picture on its way: for which key and data.
+    struct Ahead {
+        QString key;
+        std::vector<int> days;
+        std::vector<double> points;
+        std::shared_future<QImage> image;
+    };
+    std::unique_ptr<Ahead> _ahead;
+    // every drawing started and not yet seen finished, the ones no longer wanted too: the view
+    // waits for them when it goes, so none still draws when the window and its fonts are gone
+    std::vector<std::shared_future<QImage>> _drawing;
 
     QString _title;
     std::vector<int> _days;

@@ -473,12 +473,17 @@ private slots:
             return QTest::qWaitFor([&] { return drawn_ms >= 0; }, 5000) ? drawn_ms : -1;
         };
         const qint64 ranking_ms = first_frame_ms("Peringkat");
+        LineChartView::clear_picture_cache();
+        const size_t drawn_in_frame = LineChartView::pictures_drawn_in_frame();
         const qint64 ms = first_frame_ms("Riwayat");
         QVERIFY(ms >= 0 && ranking_ms >= 0);
         qInfo("first frame after the tap: history of 1000 days %lld ms, ranking %lld ms", static_cast<long long>(ms),
               static_cast<long long>(ranking_ms));
         const int n = game->_history_range > 0 ? game->_history_range : 1000;
         QTRY_COMPARE(chart_sizes(), (QList<int>{n, n, n}));
+        // the three charts were stroked ahead, while the screen was built: the frame drew none
+        QTRY_COMPARE_WITH_TIMEOUT(LineChartView::cached_pictures(), size_t(3), 10000);
+        QCOMPARE(LineChartView::pictures_drawn_in_frame(), drawn_in_frame);
         QVERIFY2(ms < 1000, "far beyond the 100 ms the screen is meant to take");
         shot("history_1000_days");
         hub();

@@ -2,6 +2,7 @@
 // again with the same data, look and size copies its kept picture — which must be the picture a
 // fresh drawing makes, and never the picture of a chart that differs in anything shown.
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -86,6 +87,45 @@ private slots:
             auto again = chart();  // the screen opened once more: a new view of the same chart
             QCOMPARE(paint(*again, scale), fresh);
             QCOMPARE(LineChartView::cached_pictures(), size_t(1));
+        }
+    }
+
+    // In a window the chart is stroked on a worker before its frame; the frame shows that picture
+    // (drawing none of its own), and it is the picture a fresh drawing of the same pixels makes.
+    void a_picture_drawn_ahead_is_shown_and_is_the_fresh_drawing() {
+        for (double scale : {1.0, 0.5}) {
+            LineChartView::clear_picture_cache();
+            QQuickWindow window;
+            window.resize(1000, 300);
+            auto shown = chart();
+            shown->setScale(scale);
+            shown->setTransformOrigin(QQuickItem::TopLeft);
+            const size_t ahead = LineChartView::pictures_drawn_ahead(), in_frame = LineChartView::pictures_drawn_in_frame();
+            shown->setParentItem(window.contentItem());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE_WITH_TIMEOUT(LineChartView::cached_pictures(), size_t(1), 10000);
+            QCOMPARE(LineChartView::pictures_drawn_ahead(), ahead + 1);
+            QCOMPARE(LineChartView::pictures_drawn_in_frame(), in_frame);
+            // the kept picture is the one drawn ahead: a chart of the same pixels copies it
+            auto again = chart();
+            const QImage kept = paint(*again, scale);
+            QCOMPARE(LineChartView::pictures_drawn_in_frame(), in_frame);
+            LineChartView::clear_picture_cache();
+            QCOMPARE(kept, paint(*again, scale));
+            // a chart changed after its picture was started shows the change, not that picture
+            std::vector<double> v = wave(1000);
+            v[10] += 50'000;
+            shown->set_series(QVariant::fromValue(ChartSeries::make(day_numbers(1000), v)));
+            shown->set_series(QVariant::fromValue(ChartSeries::make(day_numbers(1000), wave(1000))));
+            shown->set_mark(5);
+            QTRY_COMPARE_WITH_TIMEOUT(LineChartView::cached_pictures(), size_t(2), 10000);
+            auto marked = chart();
+            marked->set_mark(5);
+            const QImage shown_marked = paint(*marked, scale);
+            LineChartView::clear_picture_cache();
+            QCOMPARE(shown_marked, paint(*marked, scale));
+            shown->setParentItem(nullptr);
         }
     }
 
