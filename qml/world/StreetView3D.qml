@@ -89,6 +89,9 @@ Item {
         Model {
             geometry: root.street.ground
             materials: [painted]
+            // drawn after everything standing on it (Quick 3D draws opaque models nearest first):
+            // a software renderer then shades none of the paving the stalls and houses hide
+            depthBias: 1000
             receivesShadows: true
             castsShadows: false
         }
