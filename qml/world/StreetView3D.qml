@@ -35,6 +35,9 @@ Item {
             rotation: root.street.camera_rotation
             clipNear: 0.5
             clipFar: 120
+            // without shadows what is out of sight is not drawn (with them it may still cast a
+            // shadow into sight)
+            frustumCullingEnabled: !root.street.shadows
             horizontalMagnification: verticalMagnification
             verticalMagnification: Math.max(1, view.height) / (root.street ? root.street.camera_size : 11)
         }
@@ -96,11 +99,17 @@ Item {
             castsShadows: false
         }
 
-        Model {
-            geometry: root.street.scenery
-            materials: [painted]
-            receivesShadows: true
-            castsShadows: true
+        Repeater3D {
+            model: root.street.scenery
+
+            delegate: Model {
+                required property MeshGeometry modelData
+
+                geometry: modelData
+                materials: [painted]
+                receivesShadows: true
+                castsShadows: true
+            }
         }
 
         Model {
