@@ -3,10 +3,11 @@
 //
 // It reads a StreetWorld (the model: where everything stands, the camera's numbers, the light by
 // weather) and turns it into what a software renderer draws quickly: the static scenery of the
-// map in view merged into three meshes (opaque, glowing, translucent) with vertex colours, the
-// carousel's top as one more mesh that only turns, the bulbs as one instanced sphere, every
-// figure posed from its Actor and merged into a single mesh each frame, and the labels over the
-// figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
+// map in view merged into meshes with vertex colours (the ground, the scenery standing on it in
+// slices across the street so the camera can leave out what it does not see, the glowing and the
+// translucent parts), the carousel's top as one more mesh that only turns, the bulbs as one
+// instanced sphere, every figure posed from its Actor and merged into a single mesh each frame,
+// and the labels over the figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
 // camera, the light and every pose are the model's numbers.
 //
 // With LUMBAROKA_NAIVE_3D=1 the street is handed over unmerged instead, as a scene built without
