@@ -35,6 +35,9 @@ Item {
             rotation: root.street.camera_rotation
             clipNear: 0.5
             clipFar: 120
+            // without shadows what is out of sight is not drawn (with them it may still cast a
+            // shadow into sight)
+            frustumCullingEnabled: !root.street.shadows
             horizontalMagnification: verticalMagnification
             verticalMagnification: Math.max(1, view.height) / (root.street ? root.street.camera_size : 11)
         }
@@ -89,15 +92,24 @@ Item {
         Model {
             geometry: root.street.ground
             materials: [painted]
+            // drawn after everything standing on it (Quick 3D draws opaque models nearest first):
+            // a software renderer then shades none of the paving the stalls and houses hide
+            depthBias: 1000
             receivesShadows: true
             castsShadows: false
         }
 
-        Model {
-            geometry: root.street.scenery
-            materials: [painted]
-            receivesShadows: true
-            castsShadows: true
+        Repeater3D {
+            model: root.street.scenery
+
+            delegate: Model {
+                required property MeshGeometry modelData
+
+                geometry: modelData
+                materials: [painted]
+                receivesShadows: true
+                castsShadows: true
+            }
         }
 
         Model {

@@ -101,7 +101,7 @@ private slots:
             world->set_walk_enabled(true);
             fill_the_street();
             QCOMPARE(scene->map(), QString("gang"));
-            QVERIFY(scene->scenery()->vertices() > 1000);
+            QVERIFY(scene->scenery_vertices() > 1000);
             QVERIFY2(scene->figure_count() >= 6, "the seller and five customers");
             win->frames(3);
             const QImage gang = win->grab();
@@ -230,6 +230,54 @@ private slots:
         QVERIFY2(dark.pixelColor(dark.width() - 5, 5).lightness() < 90, "a blackout night behind the street");
         world->set_state(StallState{});
         run(0.2);
+    }
+
+    // (last: it leaves the camera's culling set by hand)
+    // Without shadows the slices of scenery out of the camera's sight are left out, and nothing
+    // in sight goes missing: at the alley's middle and both ends the picture is the one drawn
+    // with every slice in it.
+    void leaving_out_what_is_out_of_sight_changes_nothing_seen() {
+        svc->state.tier = 5;
+        world->refresh_stall();
+        world->set_walk_enabled(true);
+        fill_the_street();
+        QVERIFY2(scene->scenery().size() > 3, "the scenery in slices along the street");
+        QQuickItem* view3d = nullptr;
+        for (QQuickItem* c : view->findChildren<QQuickItem*>())
+            if (c->inherits("QQuick3DViewport")) view3d = c;
+        QVERIFY(view3d);
+        auto* cam = view3d->property("camera").value<QObject*>();
+        QVERIFY(cam);
+        scene->set_shadows(false);
+        view->setProperty("live", false);  // no drops or puffs moving between the two pictures
+        QVERIFY(cam->property("frustumCullingEnabled").toBool());
+        const auto missing = [](const QImage& a, const QImage& b) {
+            int n = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                    if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 30) ++n;
+                }
+            return n;
+        };
+        for (const double walk : {0.0, -1.0, 1.0}) {
+            world->move_input = {walk, 0};
+            run(walk == 0 ? 0.1 : 6);
+            world->move_input = {0, 0};
+            run(1.5);  // the camera settles over the seller
+            win->frames(3);
+            const QImage culled = win->grab();
+            cam->setProperty("frustumCullingEnabled", false);
+            win->frames(3);
+            const QImage whole = win->grab();
+            cam->setProperty("frustumCullingEnabled", true);
+            QCOMPARE(culled.size(), whole.size());
+            QVERIFY2(missing(culled, whole) < culled.width() * culled.height() / 1000,
+                     qPrintable(QString("walked %1: %2 pixels differ").arg(walk).arg(missing(culled, whole))));
+        }
+        view->setProperty("live", true);
+        scene->set_shadows(true);
+        world->reset_seller();
     }
 };
 

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <numbers>
+#include <unordered_map>
 
 #include "game/customer_card.h"
 #include "game/world/actor.h"
@@ -120,6 +122,37 @@ void nearest_first(Mesh& m, const QVector3D& forward) {
     m.solids = std::move(solids);
 }
 
+// Cuts the mesh into slices across the street, each SLICE units of x wide, a solid going whole
+// to the slice its middle lies in; each slice is a mesh of its own with its vertices renumbered.
+// Empty slices are left out.
+std::vector<Mesh> slices_across(const Mesh& m, float slice) {
+    std::map<int, Mesh> slices;
+    std::map<int, std::unordered_map<uint32_t, uint32_t>> renumbered;
+    each_solid(m, [&](std::size_t first, std::size_t end) {
+        float x = 0;
+        for (std::size_t k = first; k < end; ++k) x += m.position(m.indices[k])[0];
+        const int key = int(std::floor(x / float(end - first) / slice));
+        Mesh& out = slices[key];
+        auto& seen = renumbered[key];
+        out.solids.push_back(uint32_t(out.indices.size()));
+        for (std::size_t k = first; k < end; ++k) {
+            const uint32_t v = m.indices[k];
+            auto [it, fresh] = seen.try_emplace(v, uint32_t(out.vertex_count()));
+            if (fresh) {
+                const Vec3f p = m.position(v), n = m.normal(v);
+                out.positions.insert(out.positions.end(), p.begin(), p.end());
+                out.normals.insert(out.normals.end(), n.begin(), n.end());
+                out.colors.insert(out.colors.end(), m.colors.begin() + std::ptrdiff_t(4 * v), m.colors.begin() + std::ptrdiff_t(4 * v + 4));
+                out.bounds.add(p);
+            }
+            out.indices.push_back(it->second);
+        }
+    });
+    std::vector<Mesh> out;
+    for (auto& [key, mesh] : slices) out.push_back(std::move(mesh));
+    return out;
+}
+
 // A placement made of turns, moves and one even scale, as a node's position, rotation and scale.
 void place_part(NaivePart& part, const Xform& x, bool shown) {
     const float s = std::sqrt(x.m[0] * x.m[0] + x.m[3] * x.m[3] + x.m[6] * x.m[6]);
@@ -136,7 +169,6 @@ StreetScene::StreetScene(QObject* parent)
     : QObject(parent),
       _naive(qEnvironmentVariableIntValue("LUMBAROKA_NAIVE_3D") == 1),
       _ground(std::make_unique<MeshGeometry>()),
-      _scenery(std::make_unique<MeshGeometry>()),
       _glowing(std::make_unique<MeshGeometry>()),
       _clear(std::make_unique<MeshGeometry>()),
       _carousel(std::make_unique<MeshGeometry>()),
@@ -199,6 +231,12 @@ QVariantList as_list(const List& parts) {
 }  // namespace
 
 QVariantList StreetScene::naive_scenery() const { return as_list(_naive_scenery); }
+
+QVariantList StreetScene::scenery() const {
+    QVariantList out;
+    for (std::size_t i = 0; i < _scenery_used; ++i) out.push_back(QVariant::fromValue(_scenery[i].get()));
+    return out;
+}
 QVariantList StreetScene::naive_bulbs() const { return as_list(_naive_bulbs); }
 
 QVariantList StreetScene::naive_figures() const {
@@ -209,7 +247,8 @@ QVariantList StreetScene::naive_figures() const {
 }
 
 int StreetScene::scenery_vertices() const {
-    int n = _ground->vertices() + _scenery->vertices() + _glowing->vertices() + _clear->vertices() + _carousel->vertices();
+    int n = _ground->vertices() + _glowing->vertices() + _clear->vertices() + _carousel->vertices();
+    for (std::size_t i = 0; i < _scenery_used; ++i) n += _scenery[i]->vertices();
     for (const auto& p : _naive_scenery) n += p->geometry()->vertices();
     return n;
 }
@@ -373,9 +412,15 @@ void StreetScene::_rebuild_scenery() {
             if (in_pasar(b.pos) == _pasar)
                 _naive_bulbs.push_back(std::make_unique<NaivePart>(qv(b.pos), float(b.radius), QColor(QString::fromLatin1(b.colour))));
     _ground->set_mesh(ground.mesh());
-    Mesh scenery = opaque.take();
-    nearest_first(scenery, qv(_world->camera.look - _world->camera.position).normalized());
-    _scenery->set_mesh(scenery);
+    // the still scenery in slices across the street: Quick 3D leaves out the slices the camera
+    // does not see, and draws the ones it does nearest first
+    std::vector<Mesh> slices = slices_across(opaque.mesh(), SCENERY_SLICE);
+    while (_scenery.size() < slices.size()) _scenery.push_back(std::make_unique<MeshGeometry>());
+    for (std::size_t i = 0; i < _scenery.size(); ++i) {
+        if (i < slices.size()) nearest_first(slices[i], qv(_world->camera.look - _world->camera.position).normalized());
+        _scenery[i]->set_mesh(i < slices.size() ? slices[i] : Mesh{});
+    }
+    _scenery_used = slices.size();
     _glowing->set_mesh(glowing.mesh());
     _clear->set_mesh(clear.mesh());
     _carousel->set_mesh(carousel.mesh());

@@ -3,10 +3,11 @@
 //
 // It reads a StreetWorld (the model: where everything stands, the camera's numbers, the light by
 // weather) and turns it into what a software renderer draws quickly: the static scenery of the
-// map in view merged into three meshes (opaque, glowing, translucent) with vertex colours, the
-// carousel's top as one more mesh that only turns, the bulbs as one instanced sphere, every
-// figure posed from its Actor and merged into a single mesh each frame, and the labels over the
-// figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
+// map in view merged into meshes with vertex colours (the ground, the scenery standing on it in
+// slices across the street so the camera can leave out what it does not see, the glowing and the
+// translucent parts), the carousel's top as one more mesh that only turns, the bulbs as one
+// instanced sphere, every figure posed from its Actor and merged into a single mesh each frame,
+// and the labels over the figures as a list for the 2D overlay. The other map is not drawn. It decides nothing: the
 // camera, the light and every pose are the model's numbers.
 //
 // With LUMBAROKA_NAIVE_3D=1 the street is handed over unmerged instead, as a scene built without
@@ -63,7 +64,8 @@ class StreetScene : public QObject {
     // the map in view
     Q_PROPERTY(QString map READ map NOTIFY scenery_changed)
     Q_PROPERTY(MeshGeometry* ground READ ground CONSTANT)  // flat on the ground: receives shadows, casts none
-    Q_PROPERTY(MeshGeometry* scenery READ scenery CONSTANT)
+    // the still scenery standing on the ground, in slices across the street (MeshGeometry each)
+    Q_PROPERTY(QVariantList scenery READ scenery NOTIFY scenery_changed)
     Q_PROPERTY(MeshGeometry* glowing READ glowing CONSTANT)
     Q_PROPERTY(MeshGeometry* clear READ clear CONSTANT)
     Q_PROPERTY(MeshGeometry* carousel READ carousel CONSTANT)
@@ -122,7 +124,7 @@ public:
 
     QString map() const { return _pasar ? QStringLiteral("pasar") : QStringLiteral("gang"); }
     MeshGeometry* ground() const { return _ground.get(); }
-    MeshGeometry* scenery() const { return _scenery.get(); }
+    QVariantList scenery() const;
     MeshGeometry* glowing() const { return _glowing.get(); }
     MeshGeometry* clear() const { return _clear.get(); }
     MeshGeometry* carousel() const { return _carousel.get(); }
@@ -166,6 +168,8 @@ public:
     static constexpr double BAR_W = 96, BAR_H = 12, BUBBLE_MAX_W = 300;
     // waiting customers with a speech bubble: the one the ready bowl is for, then the first ones
     static constexpr int BUBBLES = 3;
+    // how wide a slice of the scenery is along the street, in world units
+    static constexpr float SCENERY_SLICE = 4;
     // how far the marker's bobbing cone reaches from its centre, in world units
     static constexpr double CONE_REACH = 0.35;
 
@@ -223,7 +227,10 @@ private:
     double _missed = 0;  // seconds of missed frames not yet paid back
 
     ModelLibrary _library;
-    std::unique_ptr<MeshGeometry> _ground, _scenery, _glowing, _clear, _carousel, _figures;
+    std::unique_ptr<MeshGeometry> _ground, _glowing, _clear, _carousel, _figures;
+    // the scenery's slices; kept once made (a later build may use fewer), the first used drawn
+    std::vector<std::unique_ptr<MeshGeometry>> _scenery;
+    std::size_t _scenery_used = 0;
     std::unique_ptr<BulbInstancing> _bulbs;
     std::unique_ptr<MeshGeometry> _bulb;
     std::vector<std::unique_ptr<NaivePart>> _naive_scenery, _naive_bulbs;
