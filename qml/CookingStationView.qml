@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lumbaroka
 
-// The cooking station's classic layout. Left: the drawn wok and, under it, the style choices.
-// Right, top to bottom: the topping tray, the chili and cook controls with the spice label, the
-// drinks row, the bowl summary and the wok cards. Toppings and chili can be tapped or dragged onto
+// The cooking station's classic layout. Left: the drawn wok and, under it, the style choices
+// (and the drinks, when the station is compact). Right, top to bottom: the topping tray, the
+// chili and cook controls with the spice label, the drinks row, the bowl summary and the wok cards. Toppings and chili can be tapped or dragged onto
 // the wok (DragController follows one pointer by its id); while the seller is away an overlay
 // covers everything and takes every press.
 Item {
@@ -32,7 +32,8 @@ Item {
     readonly property bool drinks_shown: panel ? panel.drinks_visible : false
     // the tray's buttons: full height while they fit, else what the column leaves them
     readonly property real tile_room: rightColumn.height - tray.topPadding - controls.height - summary.height -
-                                      cardsRow.height - 3 * rightColumn.spacing
+                                      cardsRow.height - 3 * rightColumn.spacing -
+                                      (rightDrinks.visible ? rightDrinks.height + rightColumn.spacing : 0)
     readonly property real tile_height:
         Math.max(40, Math.min(small_tray ? 66 : 80, (tile_room - tray.spacing * (tray_rows - 1)) / Math.max(1, tray_rows)))
 
@@ -41,6 +42,7 @@ Item {
         id: drinks
         property real button_width: 150
         property real none_width: 100  // the "no drink" choice, which says its name
+        readonly property real label_width: drinks_label.implicitWidth
         spacing: 10
         height: 60
         Text {
@@ -158,7 +160,6 @@ Item {
                     readonly property int choices: view.panel ? view.panel.drink_choices.length : 0
                     none_width: 88
                     button_width: choices > 1 ? (leftColumn.width - label_width - spacing * choices - none_width) / (choices - 1) : 0
-                    readonly property real label_width: children.length > 0 ? children[0].implicitWidth : 0
                 }
             }
 

@@ -13,8 +13,8 @@ Item {
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
     readonly property alias model: wok
-    // many woks side by side: the title keeps to one line (smaller if it must) and the buttons
-    // are lower, so four cards leave the tray its room
+    // a crowded station: the title keeps to title_lines (smaller if it must) and the buttons are
+    // lower, so the cards leave the tray its room
     property bool compact: false
     property int title_lines: 2  // compact: the lines the title may take (one when three cards or more share the row)
 
@@ -83,6 +83,7 @@ Item {
         spacing: 6
 
         Text {  // the whole title, on a second line when it needs one
+            id: title
             objectName: "wok_title"
             width: parent.width
             text: wok.title
@@ -98,7 +99,7 @@ Item {
             height: view.compact ? Math.ceil(title_metrics.height * 0.9 * (title_metrics.advanceWidth(text) > width ? view.title_lines : 1) + 2)
                                  : implicitHeight
             elide: view.compact ? Text.ElideRight : Text.ElideNone
-            FontMetrics { id: title_metrics; font.family: view.heading_family; font.weight: Font.ExtraBold; font.pixelSize: 22 * Ease.text_scale }
+            FontMetrics { id: title_metrics; font: title.font }
             lineHeight: 0.9
         }
         Row {  // the zone strip: too early, the green zone, burnt

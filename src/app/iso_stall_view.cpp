@@ -113,7 +113,7 @@ void IsoStallView::tick(double delta) {
     // picture waits for a change.
     const bool motion = _has_motion();
     const StallState& st = _stall->state();
-    const bool whole = _stall->is_walking() || st.viral ||
+    const bool whole = _stall->whole_picture_moves() ||
                        (motion && (st.blackout || (_stall->steaming() && _owns("kompor_cepat"))));
     const bool layered = motion && !whole;
     // the roof bulbs of the cart and the tent chase three steps a second

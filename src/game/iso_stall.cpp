@@ -115,11 +115,10 @@ void IsoStall::step(double delta) {
 void IsoStall::update(double delta) {
     _clock += delta;
     step(delta);
-    // a walk or a viral day moves the whole picture; the rain falls on a layer of its own over it
-    if (is_walking() || _state.viral) _redraw();
+    if (whole_picture_moves()) _redraw();
 }
 
-bool IsoStall::needs_redraw() const { return _state.rain || _state.viral || is_walking(); }
+bool IsoStall::needs_redraw() const { return _state.rain || whole_picture_moves(); }
 
 bool IsoStall::steaming() const { return std::find(_state.pots.begin(), _state.pots.end(), 1) != _state.pots.end(); }
 

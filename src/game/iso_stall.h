@@ -81,6 +81,8 @@ public:
     QPointF seller_pos() const { return _seller; }
     double clock() const { return _clock; }
     bool needs_redraw() const;  // something moves all over the picture this frame: rain, viral, walking
+    // the picture itself moves this frame (a viral day, a walk); the rain falls on a layer over it
+    bool whole_picture_moves() const { return _state.viral || is_walking(); }
     bool steaming() const;      // a wok is cooking: its steam moves (and the fast stove's flames)
     int revision() const { return _revision; }  // changes whenever the picture must be drawn again
 
