@@ -48,7 +48,10 @@ void CookingStation::setup(const Data::Entries& toppings, int spice_max, int sto
         c.id = jsonu::text(*t, "id");
         if (c.id.empty()) continue;  // an entry without an id cannot be ordered nor stocked
         c.name = name_of(c.id);
-        c.short_name = _data.txt_of(*t, "short", c.name);
+        // A short name that is no text, or none in the player's language, leaves the tile its full name.
+        const Json* shorter = jsonu::has(*t, "short") ? &(*t)["short"] : nullptr;
+        if (shorter && (shorter->is_string() || shorter->is_object())) c.short_name = _data.txt(*shorter);
+        if (c.short_name.empty()) c.short_name = c.name;
         c.color = jsonu::text(*t, "color", "#ffcc80");
         _toppings.push_back(std::move(c));
     }

@@ -135,6 +135,8 @@ const Breakage BREAKAGES[] = {
      "upgrades.json: kursi_plastik: name: no English (\"en\") text"},
     {"localised text of the wrong type", [](auto& f) { f["branches.json"][0]["name"] = 7; },
      "branches.json: cabang: name: must be a text or a record of \"id\" and \"en\" texts"},
+    {"short name of the wrong type", [](auto& f) { f["toppings.json"][0]["short"] = Json::array({"Telur"}); },
+     "toppings.json: telur: short: must be a text or a record of \"id\" and \"en\" texts"},
     {"market goods name no topping", [](auto& f) { f["npcs.json"]["pasar_stalls"][0]["goods"][1] = "kejuu"; },
      "npcs.json: pasar_stalls/sayur: goods[1]: \"kejuu\" is not a topping"},
     {"market seller names nobody", [](auto& f) { f["npcs.json"]["pasar_stalls"][0]["seller"] = "pak_x"; },

@@ -59,3 +59,31 @@ TEST_F(StationTest, EnabledStatesOfTheClassicControls) {
     EXPECT_EQ(station->wajans[0]->toppings, std::vector<std::string>{"ceker"});
 }
 
+
+TEST_F(StationTest, ASmallTileShowsTheShortNameOnlyWhenItIsAText) {
+    // ceker, bakso, sosis in the catalog's order; the player reads Indonesian
+    struct Case {
+        Json shorter;  // null: no "short" at all
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Ckr", "Ckr"},
+        {{{"id", "Ckr"}, {"en", "Feet"}}, "Ckr"},
+        {nullptr, "Ceker"},
+        {"", "Ceker"},
+        {7, "Ceker"},
+        {Json::array({"Ckr"}), "Ceker"},
+        {{{"en", "Feet"}}, "Ceker"},  // nothing in the player's language
+    };
+    for (const Case& c : cases) {
+        Json& ceker = data->toppings[0];
+        ceker.erase("short");
+        if (!c.shorter.is_null()) ceker["short"] = c.shorter;
+        setup(1);
+        const QVariantList tiles = panel->topping_controls();
+        ASSERT_EQ(tiles.size(), 3);
+        EXPECT_EQ(tiles[0].toMap()["short"].toString(), c.shown) << ceker.dump();
+        EXPECT_EQ(tiles[0].toMap()["name"].toString(), "Ceker") << "the full name stays for the screen reader";
+        EXPECT_EQ(tiles[2].toMap()["short"].toString(), "Sosis") << "no short: the full name";
+    }
+}

@@ -332,6 +332,7 @@ private:
         _entries(s, _file("toppings.json"), "", true, [&](const Json& e) {
             _tier_ref(s, e, "tier", true);
             s.localised(e, "name", true);
+            s.localised(e, "short", false);
             s.whole(e, "price", false, 0);
             s.whole(e, "cost", false, 0);
             s.colour(e, "color");
