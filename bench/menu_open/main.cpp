@@ -20,6 +20,7 @@
 
 #include "game/main.h"
 #include "game_screen.h"
+#include "line_chart_view.h"
 #include "services/services.h"
 
 int main(int argc, char* argv[]) {
@@ -164,5 +165,8 @@ int main(int argc, char* argv[]) {
     };
     print_steps("history", first_history_built, first_history_steps, history_steps);
     print_steps("ranking", first_ranking_built, first_ranking_steps, ranking_steps);
+    // the charts' pictures over the whole run: drawn ahead on a worker, or while a frame waited
+    std::printf("charts pictures_ahead %zu in_frame %zu\n", LineChartView::pictures_drawn_ahead(),
+                LineChartView::pictures_drawn_in_frame());
     return 0;
 }

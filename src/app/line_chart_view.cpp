@@ -366,7 +366,10 @@ QString LineChartView::_picture_key(QSize device, const QTransform& t, double dp
 void LineChartView::paint(QPainter* p) {
     // The chart is drawn once into a picture of the backing texture's pixels, kept for the next
     // view of the same chart; painting is then one copy of that picture. It has mostly been drawn
-    // ahead already: the frame then waits for it rather than drawing it.
+    // ahead already: the frame then waits for it rather than drawing it. A hidden chart (its
+    // screen made ahead) draws nothing here: its picture is drawn ahead once its size is still,
+    // and it paints when shown.
+    if (!isVisible()) return;
     QPaintDevice* dev = p->device();
     if (!dev || dev->width() <= 0 || dev->height() <= 0) return draw(p, _look());
     const QSize size(dev->width(), dev->height());

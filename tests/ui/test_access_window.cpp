@@ -496,7 +496,6 @@ private slots:
         for (LineChartView* c : shown_charts())
             QCOMPARE(c->days().back().toInt(), svc->state.history.back().day);
         shot("history_ahead_new_day");
-        game->_history_range = 7;
         hub();
     }
 
