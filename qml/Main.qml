@@ -7,7 +7,7 @@ import Lumbaroka
 // on wider screens), scaled uniformly to the window and centred. The HUD runs along the top; the
 // customers, the feedback line and the cooking station (or the market, during a visit) fill the
 // left; the stall picture and the quests the right.
-// The four overlays lie above everything.
+// The overlays lie above everything.
 Window {
     id: win
     required property GameScreen game
@@ -213,6 +213,7 @@ Window {
         CelebrationLayer { anchors.fill: parent; game: win.game; row: customerRow; money_label: hudMoney; toast_area: stallPicture }
 
         OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
+        OverlayView { objectName: "historyOverlay"; game: win.game; model: win.overlays.history; built_ahead: true }
         OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }
         OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.overlays.pause }
         OverlayView { objectName: "bagOverlay"; game: win.game; model: win.overlays.bag }

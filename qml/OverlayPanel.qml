@@ -52,7 +52,32 @@ Item {
                 availableWidth: parent.width
                 game: part.overlay.game
                 overlay: part.overlay.model ? part.overlay.model.name : ""
-                entry: part.overlay.visible && part.overlay.model ? part.overlay.model.body : ({})  // built when first shown
+                // The tree is drawn when first shown (or built ahead), and drawn anew only when the
+                // game rebuilt it: the same revision keeps the items made for it.
+                // A hidden tree goes a moment later, not in the frame that shows what replaced it.
+                property int drawn: -1
+                readonly property bool wanted: part.overlay.shown || part.overlay.ahead
+                function refresh() {
+                    const m = part.overlay.model
+                    if (!m || !wanted) {
+                        if (drawn !== -1) release.restart()
+                    } else {
+                        release.stop()
+                        if (m.revision === drawn) return
+                        drawn = m.revision
+                        entry = m.body
+                    }
+                }
+                Component.onCompleted: refresh()
+                Connections {
+                    target: part.overlay
+                    function onModelChanged() { body.refresh() }
+                }
+                Timer {
+                    id: release
+                    interval: 700
+                    onTriggered: if (!body.wanted) { body.drawn = -1; body.entry = ({}) }
+                }
             }
         }
     }

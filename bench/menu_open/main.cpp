@@ -20,6 +20,7 @@
 
 #include "game/main.h"
 #include "game_screen.h"
+#include "line_chart_view.h"
 #include "services/services.h"
 
 int main(int argc, char* argv[]) {
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
         svc.state.history.push_back(DayRecord{d, 150'000 + 37 * (d % 50) * 1000, 12'000 + d, 18 + d % 9, d % 3, d % 4,
                                               60 + d % 40, std::min(900, 3 * d), 1 + d / 60, 1 + d / 200, d % 7 == 0});
     svc.state.day = days + 1;
+    game._history_range = 0;  // the player looked at every day last time: the tile opens on all of them
     game._show_prep();
 
     GameScreen screen(svc, game);
@@ -111,7 +113,7 @@ int main(int argc, char* argv[]) {
     double first_history = -1, first_ranking = -1;  // the first open of each (its views made for the first time)
     double first_history_built = -1, first_ranking_built = -1;
     for (int i = 0; i < WARM_UP + taps; ++i) {
-        const double h = tap([&] { game._show_history(0); });
+        const double h = tap([&] { game._show_history(game._history_range); });  // the tile's action
         const double h_built = built_ms;
         const Steps h_steps = steps;
         const double back1 = tap([&] { game._show_prep(); });
@@ -163,5 +165,8 @@ int main(int argc, char* argv[]) {
     };
     print_steps("history", first_history_built, first_history_steps, history_steps);
     print_steps("ranking", first_ranking_built, first_ranking_steps, ranking_steps);
+    // the charts' pictures over the whole run: drawn ahead on a worker, or while a frame waited
+    std::printf("charts pictures_ahead %zu in_frame %zu\n", LineChartView::pictures_drawn_ahead(),
+                LineChartView::pictures_drawn_in_frame());
     return 0;
 }

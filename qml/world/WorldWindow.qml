@@ -441,6 +441,7 @@ Window {
 
         OverlayView { objectName: "gateOverlay"; game: win.game; model: win.overlays.gate }
         OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
+        OverlayView { objectName: "historyOverlay"; game: win.game; model: win.overlays.history; built_ahead: true }
         OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }
         OverlayView { objectName: "pauseOverlay"; game: win.game; model: win.overlays.pause }
         OverlayView { objectName: "bagOverlay"; game: win.game; model: win.overlays.bag }

@@ -230,6 +230,7 @@ QVariantMap GameScreen::_overlay(const Overlay& o) const {
     m["name"] = QString::fromStdString(o.name);
     m["visible"] = o.visible;
     m["revision"] = o.revision;
+    m["ahead"] = o.ahead;
     m["body"] = _entry(o.body);
     return m;
 }

@@ -182,6 +182,9 @@ LineChartView::LineChartView(QQuickItem* parent) : CappedPaintedItem(parent) {
     setOpaquePainting(false);
     // the texture's size follows the chart's on screen: a new one is painted anew
     connect(this, &QQuickPaintedItem::textureSizeChanged, this, &LineChartView::_draw_ahead);
+    _settle.setSingleShot(true);
+    _settle.setInterval(40);
+    connect(&_settle, &QTimer::timeout, this, &LineChartView::_draw_ahead_now);
 }
 
 QVariantList LineChartView::days() const {
@@ -245,7 +248,18 @@ LineChartView::Look LineChartView::_look() const {
 }
 
 void LineChartView::_draw_ahead() {
-    if (!isComponentComplete() || !window() || !isVisible()) return;
+    // hidden too: a screen made ahead has its pictures ready when it is shown
+    if (!isComponentComplete() || !window()) return;
+    if (!isVisible()) {
+        _settle.start();
+        return;
+    }
+    _settle.stop();
+    _draw_ahead_now();
+}
+
+void LineChartView::_draw_ahead_now() {
+    if (!isComponentComplete() || !window()) return;
     const QSize device = textureSize();
     const int w = qRound(width()), h = qRound(height());
     if (device.isEmpty() || w <= 0 || h <= 0) return;
@@ -352,7 +366,10 @@ QString LineChartView::_picture_key(QSize device, const QTransform& t, double dp
 void LineChartView::paint(QPainter* p) {
     // The chart is drawn once into a picture of the backing texture's pixels, kept for the next
     // view of the same chart; painting is then one copy of that picture. It has mostly been drawn
-    // ahead already: the frame then waits for it rather than drawing it.
+    // ahead already: the frame then waits for it rather than drawing it. A hidden chart (its
+    // screen made ahead) draws nothing here: its picture is drawn ahead once its size is still,
+    // and it paints when shown.
+    if (!isVisible()) return;
     QPaintDevice* dev = p->device();
     if (!dev || dev->width() <= 0 || dev->height() <= 0) return draw(p, _look());
     const QSize size(dev->width(), dev->height());

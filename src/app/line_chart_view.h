@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -119,8 +120,12 @@ private:
     Look _look() const;
     QString _picture_key(QSize device, const QTransform& t, double dpr) const;
     // Starts drawing the picture the next frame will ask for on a worker, unless it is kept or
-    // already on its way.
+    // already on its way. A hidden chart (a screen made ahead, its panel still finding its
+    // width) waits until its size has been still a moment, so it draws one picture, not one
+    // for every width it passes through.
     void _draw_ahead();
+    void _draw_ahead_now();
+    QTimer _settle;
 
     // The picture on its way: for which key and data.
     struct Ahead {

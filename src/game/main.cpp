@@ -140,6 +140,7 @@ void Main::_apply_settings() {
 void Main::_start_day() {
     GameState& s = svc.state;
     prep_overlay.visible = false;
+    _release_history();  // made for the hub: the service day has no use for it
     _at_prep_home = false;
     phase = Phase::SERVICE;
     s.in_service = true;

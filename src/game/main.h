@@ -168,6 +168,10 @@ public:
     void _show_ranking();
     // The history of settled days: charts of the last `last` days (0: all), the best day, totals.
     void _show_history(int last = 7);
+    // The history screen made ahead, hidden, while the hub waits: a tap on its tile then only
+    // shows it. The day's start lets it go (the service day has no use for it).
+    void _history_ahead();
+    void _release_history();
     void _set_text_scale(double scale);
     void _rank_news(Entry& body);
 
@@ -237,12 +241,17 @@ public:
     Overlay pause_overlay{"pause"};
     Overlay bag_overlay{"bag"};
     Overlay pasar_panel{"pasar"};  // the market panel in the right column (not an overlay)
+    // the history screen: a preparation screen of its own, so that it can wait built ahead
+    Overlay history_overlay{"history"};
     bool _at_prep_home = false;
     std::string _prep_note;     // shown once at the top of the next hub
     std::string _prep_warning;  // shown once at the top of the next preparation screen, in red
     bool _reset_armed = false;  // the reset was pressed once
     int _tutorial_page = 0;
     int _history_range = 7;     // the days the history screen shows; 0: all
+    // Builds the history screen of the last `last` days into history_overlay; a tree the same as
+    // the one it holds keeps its revision, so the view keeps what it made of it.
+    void _fill_history(int last, bool with_warning);
 
     // the HUD line
     std::string hud_day, hud_level, hud_money, hud_fame, hud_time;

@@ -121,6 +121,7 @@ void Main::_show_prep() {
     _menu_tile(grid, i18n::tr("Riwayat"), "ui_history", [this] { _show_history(_history_range); });
     _menu_tile(grid, i18n::tr("Cara Bermain"), "ui_help", [this] { _show_tutorial(0); });
     _menu_tile(grid, i18n::tr("Pengaturan"), "ui_settings", [this] { _show_settings(); });
+    _history_ahead();  // made while the hub waits for a tap
     _finish_prep();
     _at_prep_home = true;
 }
@@ -339,8 +340,44 @@ void Main::_show_ranking() {
 
 void Main::_show_history(int last) {
     _history_range = last;
+    _at_prep_home = false;
+    if (phase != Phase::PREP) {
+        phase = Phase::PREP;
+        emit phase_changed();
+    }
+    summary_overlay.visible = false;
+    prep_overlay.visible = false;
+    _fill_history(last, true);
+    history_overlay.visible = true;
+    history_overlay.ahead = true;  // kept made until the day starts
+    emit overlays_changed();
+    quests.refresh();
+    _update_hud();
+    _update_iso();
+}
+
+void Main::_history_ahead() {
+    _fill_history(_history_range, false);
+    history_overlay.ahead = true;
+}
+
+void Main::_release_history() {
+    if (!history_overlay.ahead && !history_overlay.visible && history_overlay.body.children.empty()) return;
+    history_overlay.clear();
+    history_overlay.visible = false;
+    history_overlay.ahead = false;
+}
+
+void Main::_fill_history(int last, bool with_warning) {
     const GameState& s = svc.state;
-    Entry& body = _open_prep();
+    Overlay fresh{history_overlay.name};
+    Overlay* was = _building;
+    _building = &fresh;
+    Entry& body = fresh.body;
+    if (with_warning && !_prep_warning.empty()) {
+        _add_label(body, _prep_warning, 28, colors::BAD);
+        _prep_warning.clear();
+    }
     _add_label(body, i18n::tr("Riwayat"), 40, colors::ACCENT);
     Entry& ranges = _add_row(body);
     for (int range : DayHistory::RANGES)
@@ -395,5 +432,9 @@ void Main::_show_history(int last) {
         }
     }
     _add_button(body, i18n::tr("Kembali"), [this] { _show_prep(); });
-    _finish_prep();
+    _building = was;
+    history_overlay.actions = std::move(fresh.actions);  // the same buttons do the same
+    if (history_overlay.body.same_as(fresh.body)) return;
+    history_overlay.body = std::move(fresh.body);
+    ++history_overlay.revision;
 }

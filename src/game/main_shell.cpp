@@ -58,6 +58,7 @@ Entry& Main::_open_prep() {
         emit phase_changed();
     }
     summary_overlay.visible = false;
+    history_overlay.visible = false;  // kept made (hidden) while the day has not started
     _building = &prep_overlay;
     Entry& body = prep_overlay.clear();
     if (!_prep_warning.empty()) {
@@ -77,7 +78,7 @@ void Main::_finish_prep() {
 }
 
 std::vector<Overlay*> Main::overlays() {
-    return {&prep_overlay, &summary_overlay, &pause_overlay, &bag_overlay, &pasar_panel};
+    return {&prep_overlay, &history_overlay, &summary_overlay, &pause_overlay, &bag_overlay, &pasar_panel};
 }
 
 int Main::_action(Overlay::Action a) { return _building ? _building->add_action(std::move(a)) : -1; }
@@ -249,7 +250,7 @@ bool Main::back_pressed() {
         _on_summary_next();
         return true;
     }
-    if (prep_overlay.visible && !_at_prep_home && text(svc.state.player, "gender") != "") {
+    if ((prep_overlay.visible || history_overlay.visible) && !_at_prep_home && text(svc.state.player, "gender") != "") {
         _show_prep();
         return true;
     }

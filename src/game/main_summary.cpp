@@ -79,6 +79,7 @@ void Main::_show_summary(const Summary& sum) {
     }
     _add_button(body, i18n::tr("Lanjut"), [this] { _on_summary_next(); });
     prep_overlay.visible = false;
+    history_overlay.visible = false;
     bag_overlay.visible = false;
     summary_overlay.visible = true;
     _building = was;

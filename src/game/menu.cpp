@@ -1,5 +1,7 @@
 #include "menu.h"
 
+#include <tuple>
+
 Entry& Entry::add(Kind k) {
     children.push_back(std::make_unique<Entry>(k));
     return *children.back();
@@ -20,6 +22,19 @@ std::vector<const Entry*> Entry::all(Kind k) const {
         out.insert(out.end(), sub.begin(), sub.end());
     }
     return out;
+}
+
+bool Entry::same_as(const Entry& o) const {
+    auto fields = [](const Entry& e) {
+        return std::tie(e.kind, e.text, e.size, e.color, e.heading, e.enabled, e.icon, e.hero, e.share, e.centered,
+                        e.face, e.border, e.badge, e.price, e.status, e.min_width, e.min_height, e.columns, e.fill,
+                        e.value, e.minimum, e.maximum, e.step, e.on, e.description, e.moment, e.days, e.points, e.mark,
+                        e.unit, e.action);
+    };
+    if (fields(*this) != fields(o) || children.size() != o.children.size()) return false;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!children[i]->same_as(*o.children[i])) return false;
+    return true;
 }
 
 Entry& Overlay::clear() {

@@ -56,6 +56,8 @@ struct Entry {
 
     // lookups for tests and for the views
     const Entry* find_text(const std::string& part) const;  // first entry whose text holds part
+    // The same tree: every field and every child alike (the actions' indices too).
+    bool same_as(const Entry& other) const;
     std::vector<const Entry*> all(Kind k) const;             // every entry of a kind, in reading order
 };
 
@@ -75,6 +77,9 @@ struct Overlay {
     Entry body{Entry::Kind::Column};
     std::vector<Action> actions;
     int revision = 0;  // changes on every rebuild, so the view redraws
+    // made by the view while hidden, so that showing it only shows it (the history screen,
+    // built on the hub); false again lets the view free what it made
+    bool ahead = false;
 
     Entry& clear();                        // empties the body and forgets its actions
     int add_action(Action a);

@@ -65,6 +65,20 @@ class AccessWindowTest : public QObject, ui::ClassicWindowTest {
         });
         return out;
     }
+    // The charts of the history screen, shown or waiting hidden (built ahead on the hub).
+    QList<LineChartView*> history_charts() {
+        QList<LineChartView*> out;
+        if (auto* overlay = window->findChild<QQuickItem*>("historyOverlay"))
+            each_item(overlay, [&](QQuickItem* it) {
+                if (auto* c = qobject_cast<LineChartView*>(it)) out << c;
+            }, ui::Shown::All);
+        return out;
+    }
+    static QList<int> sizes(const QList<LineChartView*>& charts) {
+        QList<int> n;
+        for (LineChartView* c : charts) n << int(c->points().size());
+        return n;
+    }
     QList<int> chart_sizes() {
         QList<int> n;
         for (LineChartView* c : shown_charts()) n << int(c->points().size());
@@ -448,6 +462,40 @@ private slots:
         shot("history_30_days");
         QVERIFY(click("Semua"));
         QTRY_COMPARE(shown(), (QList<int>{30, 30, 30}));
+        hub();
+    }
+
+    // The hub makes the history screen ahead, hidden, and draws nothing while it waits; the tap
+    // shows those very charts; a day settled since is in them before the next tap; the day's
+    // start lets them go.
+    void history_waits_built_on_the_hub() {
+        hub();
+        const int n = int(svc->state.history.size());
+        QVERIFY(n > 0);
+        game->_history_range = 0;
+        hub();
+        QTRY_COMPARE_WITH_TIMEOUT(sizes(history_charts()), (QList<int>{n, n, n}), 10000);
+        QVERIFY(shown_charts().isEmpty());  // made, not shown
+        QCOMPARE_LE(fx.unprompted_frames(1500), 2);
+        const QList<LineChartView*> ahead = history_charts();
+        QVERIFY(click("Riwayat"));
+        QTRY_COMPARE(shown_charts(), ahead);  // the same items: nothing was built by the tap
+        QVERIFY(click("Kembali"));
+        QVERIFY(game->_at_prep_home);
+
+        // one more day settled: the waiting screen has it before the tile is tapped
+        game->_start_day();
+        QTRY_VERIFY_WITH_TIMEOUT(history_charts().isEmpty(), 10000);  // no history screen through the day
+        game->_close_early();
+        game->_on_summary_next();
+        QVERIFY(game->_at_prep_home);
+        QCOMPARE(int(svc->state.history.size()), n + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(sizes(history_charts()), (QList<int>{n + 1, n + 1, n + 1}), 10000);
+        QVERIFY(click("Riwayat"));
+        QTRY_COMPARE(sizes(shown_charts()), (QList<int>{n + 1, n + 1, n + 1}));
+        for (LineChartView* c : shown_charts())
+            QCOMPARE(c->days().back().toInt(), svc->state.history.back().day);
+        shot("history_ahead_new_day");
         hub();
     }
 

@@ -1,6 +1,11 @@
 // The screens between days, as entry trees: the hub's lines and tiles, the seller choice, the
-// tutorial, the settings, pause and the back button, the summary and the ranking.
+// tutorial, the settings, pause and the back button, the summary, the ranking and the history built ahead.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/main.h"
 #include "services/i18n.h"
@@ -245,4 +250,87 @@ TEST_F(ScreenFixture, RankingTableHighlightsThePlayer) {
     EXPECT_NE(hub().find_text("Kalahkan "), nullptr);
     EXPECT_TRUE(game->back_pressed());
     EXPECT_TRUE(game->_at_prep_home);
+}
+
+// The history screen waits built on the hub: the tile only shows it (same revision, so the view
+// keeps what it made), a day settled since is in it before the next tap, its buttons and the back
+// key work from it, and the day's start lets it go.
+TEST_F(ScreenFixture, HistoryIsBuiltAheadOnTheHub) {
+    choose_seller();
+    ASSERT_TRUE(press("Lewati"));
+    ASSERT_TRUE(game->_at_prep_home);
+    Overlay& h = game->history_overlay;
+    auto days = [&h] {
+        const auto charts = h.body.all(Entry::Kind::Chart);
+        return charts.size() == 3 ? charts.front()->days : std::vector<int>{};
+    };
+    EXPECT_TRUE(h.ahead);
+    EXPECT_FALSE(h.visible);
+    EXPECT_NE(h.body.find_text("Belum ada hari yang selesai"), nullptr);
+
+    game->_start_day();
+    EXPECT_FALSE(h.ahead);
+    EXPECT_TRUE(h.body.children.empty()) << "nothing of it is kept through the service day";
+    game->_close_early();
+    game->_on_summary_next();
+    ASSERT_TRUE(game->_at_prep_home);
+    ASSERT_EQ(svc->state.history.size(), 1u);
+    EXPECT_EQ(days(), std::vector<int>{svc->state.history.back().day}) << "the settled day, before any tap";
+
+    const int built = h.revision;
+    ASSERT_TRUE(press("Riwayat"));
+    EXPECT_TRUE(h.visible);
+    EXPECT_FALSE(game->prep_overlay.visible);
+    EXPECT_FALSE(game->_at_prep_home);
+    EXPECT_EQ(h.revision, built) << "the tap only shows what was built";
+    ASSERT_TRUE(press("30 Hari", &h));
+    EXPECT_NE(h.revision, built);
+    EXPECT_EQ(game->_history_range, 30);
+    ASSERT_TRUE(press("Kembali", &h));
+    EXPECT_TRUE(game->_at_prep_home);
+    EXPECT_FALSE(h.visible);
+    EXPECT_TRUE(h.ahead);
+    ASSERT_TRUE(press("Riwayat"));
+    EXPECT_NE(h.body.find_text("Semua"), nullptr);
+    EXPECT_TRUE(game->back_pressed());
+    EXPECT_TRUE(game->_at_prep_home) << "the back key leads from the history to the hub";
+    EXPECT_FALSE(h.visible);
+
+    // a new language at the hub is in the waiting screen too
+    ASSERT_TRUE(press("Pengaturan"));
+    ASSERT_TRUE(press("English"));
+    ASSERT_TRUE(press("Back"));
+    EXPECT_NE(h.body.find_text("History"), nullptr);
+    EXPECT_EQ(h.body.find_text("Riwayat"), nullptr);
+}
+
+// Two trees are the same only when every field and child is: each change below tells them apart.
+TEST(EntrySameAs, EveryFieldAndChildCounts) {
+    auto make = [] {
+        auto e = std::make_unique<Entry>(Entry::Kind::Column);
+        Entry& c = e->add(Entry::Kind::Chart);
+        c.text = "Pendapatan";
+        c.days = {1, 2, 3};
+        c.points = {10, 20, 30};
+        c.mark = 2;
+        e->add(Entry::Kind::Button).action = 0;
+        return e;
+    };
+    EXPECT_TRUE(make()->same_as(*make()));
+    const std::vector<std::pair<const char*, std::function<void(Entry&)>>> changes = {
+        {"a point", [](Entry& e) { e.children[0]->points[1] = 21; }},
+        {"one more day", [](Entry& e) { e.children[0]->days.push_back(4); }},
+        {"the mark", [](Entry& e) { e.children[0]->mark = 1; }},
+        {"a text", [](Entry& e) { e.children[0]->text = "Income"; }},
+        {"an action", [](Entry& e) { e.children[1]->action = 1; }},
+        {"enabled", [](Entry& e) { e.children[1]->enabled = false; }},
+        {"a child more", [](Entry& e) { e.add(Entry::Kind::Label); }},
+        {"the kind", [](Entry& e) { e.children[1]->kind = Entry::Kind::Tile; }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto changed = make();
+        change(*changed);
+        EXPECT_FALSE(make()->same_as(*changed)) << what;
+        EXPECT_FALSE(changed->same_as(*make())) << what;
+    }
 }
