@@ -88,12 +88,12 @@ Item {
             wok_view.tap_from(id, wok_view.mapFromItem(control, control.width / 2, control.height / 2))
     }
 
-    Rectangle {
+    PanelFace {
         anchors.fill: parent
         radius: 24
         color: "#2a1a12"
-        border.width: 2
-        border.color: "#4e342e"
+        border_width: 2
+        border_color: "#4e342e"
     }
 
     DragController {
