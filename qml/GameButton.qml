@@ -25,12 +25,12 @@ Item {
 
     readonly property int edge: mouse.pressed ? 2 : 7
 
-    Rectangle {
+    PanelFace {  // the bottom edge
         anchors.fill: parent
         radius: 18
         color: Qt.darker(root.enabled ? root.face : "#4e4038", 1.6)
     }
-    Rectangle {
+    PanelFace {
         id: faceRect
         anchors.left: parent.left
         anchors.right: parent.right
