@@ -76,18 +76,6 @@ Item {
         }
     }
 
-    // Under a kept picture's buttons, the station's face: the picture then has no transparent
-    // pixel and is copied opaque (OpaqueCopy), so a software renderer neither blends it nor shades
-    // the face it hides. It has no size of its own, so the row or flow it sits in leaves it out.
-    component FaceUnder: Item {
-        z: -1
-        width: 0
-        height: 0
-        Rectangle { width: parent.parent.width; height: parent.parent.height; color: view.face_color }
-    }
-    readonly property color face_color: "#2a1a12"
-    Component { id: opaque_copy; ShaderEffect { blending: false } }
-
     implicitWidth: 1320
     implicitHeight: 620
 
@@ -100,12 +88,12 @@ Item {
             wok_view.tap_from(id, wok_view.mapFromItem(control, control.width / 2, control.height / 2))
     }
 
-    PanelFace {
+    Rectangle {
         anchors.fill: parent
         radius: 24
-        color: view.face_color
-        border_width: 2
-        border_color: "#4e342e"
+        color: "#2a1a12"
+        border.width: 2
+        border.color: "#4e342e"
     }
 
     DragController {
@@ -146,8 +134,6 @@ Item {
                     layer.enabled: true
                     layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
                     layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
-                    layer.effect: opaque_copy
-                    FaceUnder {}
                     Repeater {
                         model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
@@ -197,8 +183,6 @@ Item {
                     layer.enabled: true
                     layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
                     layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
-                    layer.effect: opaque_copy
-                    FaceUnder {}
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
@@ -242,8 +226,6 @@ Item {
                     layer.enabled: true
                     layer.textureSize.width: Math.ceil(width * view.shown_scale * Screen.devicePixelRatio)
                     layer.textureSize.height: Math.ceil(height * view.shown_scale * Screen.devicePixelRatio)
-                    layer.effect: opaque_copy
-                    FaceUnder {}
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {

@@ -41,12 +41,12 @@ Button {
     background: Item {
         implicitWidth: 80
         implicitHeight: 56
-        PanelFace {  // the bottom edge
+        Rectangle {  // the bottom edge
             anchors.fill: parent
             radius: 14
             color: Qt.darker(btn.shown_face, 1.6)
         }
-        PanelFace {  // the face
+        Rectangle {  // the face
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -54,8 +54,8 @@ Button {
             height: parent.height - btn.edge - (btn.down ? 5 : 0)
             radius: 14
             color: btn.shown_face
-            border_width: btn.lit ? 4 : 0
-            border_color: "#ffffff"
+            border.width: btn.lit ? 4 : 0
+            border.color: "#ffffff"
         }
     }
 

@@ -139,17 +139,22 @@ Item {
         radius: face.radius
         color: "#66000000"
     }
-    PanelFace {  // the accent edge, showing at the left of the card
+    Rectangle {  // the accent edge, showing at the left of the card
         id: face
         anchors.fill: parent
         radius: 22
         color: view.card ? view.card.accent : "#8d6e63"
-        PanelFace {  // the card's face, its left corners square against the edge
+        Rectangle {
             anchors.fill: parent
             anchors.leftMargin: 12
             radius: 20
-            square_left: true
             color: view.card ? view.card.background : "#fff8e7"
+            Rectangle {  // square off the left corners against the edge
+                width: 22
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                color: parent.color
+            }
         }
     }
 

@@ -25,12 +25,12 @@ Item {
 
     readonly property int edge: mouse.pressed ? 2 : 7
 
-    PanelFace {  // the bottom edge
+    Rectangle {
         anchors.fill: parent
         radius: 18
         color: Qt.darker(root.enabled ? root.face : "#4e4038", 1.6)
     }
-    PanelFace {
+    Rectangle {
         id: faceRect
         anchors.left: parent.left
         anchors.right: parent.right

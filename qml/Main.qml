@@ -27,16 +27,6 @@ Window {
         styleColor: "#2b1a14"
     }
 
-    // The canvas's background, a gradient from top to bottom: its colour at a height of the canvas.
-    // Panels kept as opaque pictures hold it at their rounded corners.
-    readonly property color ground_top: "#2e1a12"
-    readonly property color ground_bottom: "#1b110c"
-    function ground(y) {
-        const t = Math.max(0, Math.min(1, y / 1080))
-        return Qt.rgba(ground_top.r + (ground_bottom.r - ground_top.r) * t, ground_top.g + (ground_bottom.g - ground_top.g) * t,
-                       ground_top.b + (ground_bottom.b - ground_top.b) * t, 1)
-    }
-
     Item {
         id: canvas
         objectName: "canvas"
@@ -51,8 +41,8 @@ Window {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: win.ground_top }
-                GradientStop { position: 1.0; color: win.ground_bottom }
+                GradientStop { position: 0.0; color: "#2e1a12" }
+                GradientStop { position: 1.0; color: "#1b110c" }
             }
         }
 
@@ -111,7 +101,6 @@ Window {
 
             // ---- the main area
             Row {
-                id: mainRow
                 width: parent.width
                 height: parent.height - hud.height - parent.spacing
                 spacing: 18
@@ -191,10 +180,12 @@ Window {
                     width: 560 + Math.round(canvas.wide_extra * 0.35)  // the columns share a wide screen's extra width
                     height: parent.height
                     spacing: 12
-                    Item {  // the drawn stall fills it, opaque
+                    Rectangle {
                         id: stallPicture
                         width: parent.width
                         height: 340
+                        radius: 18
+                        color: "#24160f"
                         clip: true
                         IsoStallView {
                             id: stallView
@@ -205,10 +196,6 @@ Window {
                         }
                     }
                     QuestPanel {
-                        id: questPanel
-                        readonly property real canvas_y: screen.y + mainRow.y + right.y + y
-                        ground_top: win.ground(canvas_y)
-                        ground_bottom: win.ground(canvas_y + height)
                         objectName: "questPanel"
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing

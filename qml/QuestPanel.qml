@@ -20,23 +20,6 @@ Rectangle {
     layer.enabled: true
     layer.textureSize.width: Math.ceil(width * shown_scale * Screen.devicePixelRatio)
     layer.textureSize.height: Math.ceil(height * shown_scale * Screen.devicePixelRatio)
-    // The window's background at the panel's top and bottom edge. Given, the picture also holds
-    // the background showing at the rounded corners, so it has no transparent pixel and is copied
-    // as an opaque picture: a software renderer then neither blends it nor shades what it hides.
-    property color ground_top: "transparent"
-    property color ground_bottom: ground_top
-    readonly property bool opaque_picture: ground_top.a === 1 && ground_bottom.a === 1
-    layer.effect: opaque_picture ? opaque_copy : null
-    Component { id: opaque_copy; ShaderEffect { blending: false } }
-    Rectangle {
-        z: -1  // under the panel's own face
-        anchors.fill: parent
-        visible: panel.opaque_picture
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: panel.ground_top }
-            GradientStop { position: 1.0; color: panel.ground_bottom }
-        }
-    }
     radius: 22
     color: "#3e2a20"
     border.width: 2

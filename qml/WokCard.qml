@@ -63,12 +63,12 @@ Item {
         wok_index: view.wok_index
     }
 
-    PanelFace {
+    Rectangle {
         anchors.fill: parent
         radius: 16
         color: wok.card_color
-        border_width: wok.selected ? 4 : 0
-        border_color: wok.border_color
+        border.width: wok.selected ? 4 : 0
+        border.color: wok.border_color
         Behavior on color { ColorAnimation { duration: Ease.reduce_motion ? 0 : 160 } }
     }
     MouseArea {  // a press on the card outside its buttons
