@@ -3,13 +3,20 @@
 # woks cooking), from Qt's own scene-graph timing (QSG_RENDER_TIMING=1: sync, render and swap of
 # each frame), under Xvfb with Mesa's software renderer. Given a second build (another commit's),
 # the two run in turn, RUNS times each, and the ratio of their medians is printed. The first
-# SKIP frames of each run (start-up, first uploads) are left out.
+# SKIP frames of each run (start-up, first uploads) are left out. Both builds get the same number
+# of rasterising threads (LP_NUM_THREADS, 4 unless set), so a busy machine's core count does not
+# favour one. A build from before LUMBAROKA_OPEN existed opens on another screen: the script says so.
 # usage: bench/render_frame.sh [BUILD_DIR] [OTHER_BUILD_DIR] [SECONDS] [RUNS]
 set -euo pipefail
 build="$(cd "${1:-$(dirname "$0")/../build}" && pwd)"
 other="${2:+$(cd "$2" && pwd)}"
 seconds="${3:-10}"
 runs="${4:-3}"
+for b in "$build" ${other:+"$other"}; do
+  grep -q busy_day "$b/lumbaroka" ||
+    echo "render_frame: $b/lumbaroka does not know LUMBAROKA_OPEN=busy_day; it opens on another screen" >&2
+done
+export LP_NUM_THREADS="${LP_NUM_THREADS:-4}"
 user="$(mktemp -d)"
 trap 'rm -rf "$user"' EXIT
 xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
