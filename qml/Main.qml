@@ -20,14 +20,14 @@ Window {
 
     // The game opens on the hub, whose dimmer and panel cover the service screen: the first frame
     // draws the hub and the HUD alone, and what lies under them (the cooking station, the stall
-    // picture, the quests) is built right after it, a little at a time between frames, each part
+    // picture, the quests, the serve's celebration) is built right after it, a little at a time between frames, each part
     // showing only once it is whole (its empty frame stands in meanwhile). A part made before the
     // first frame is made at once, so a window that opens on a day in service (or whose day starts
     // before it has drawn) has its whole screen in its first frame.
     readonly property bool hub_covers: win.overlays.prep.visible === true
     // every part of the screen is built (the window tests wait for this before they play)
     readonly property bool built: stationPart.status === Loader.Ready && stallPart.status === Loader.Ready &&
-                                  questPart.status === Loader.Ready
+                                  questPart.status === Loader.Ready && joyPart.status === Loader.Ready
 
     component HudText: Text {
         color: "#fff3e0"
@@ -254,8 +254,15 @@ Window {
         }
 
         GuideLayer { id: guideLayer; objectName: "guideLayer"; anchors.fill: parent; game: win.game; scope: canvas; line: feedback; heading_family: win.game.heading_family }
-        // a serve's coins and stars, and quest toasts, over the service screen
-        CelebrationLayer { anchors.fill: parent; game: win.game; row: customerRow; money_label: hudMoney; toast_area: stallPicture }
+        // a serve's coins and stars, and quest toasts, over the service screen (none on the hub)
+        Loader {
+            id: joyPart
+            anchors.fill: parent
+            asynchronous: win.game.first_frame_shown
+            active: !win.hub_covers || asynchronous
+            Component.onCompleted: setSource("CelebrationLayer.qml", {
+                game: win.game, row: customerRow, money_label: hudMoney, toast_area: stallPicture })
+        }
 
         OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
         OverlayView { objectName: "summaryOverlay"; game: win.game; model: win.overlays.summary }

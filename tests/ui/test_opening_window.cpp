@@ -54,10 +54,13 @@ private slots:
         QVERIFY(ui::find_clickable(window->contentItem(), "Buka Seblak!"));
         QVERIFY(ui::find_named(window->contentItem(), "hud_money"));
         for (const char* name : below_hub) QVERIFY2(!fx.named(name), name);
+        QVERIFY(!fx.named("serve_burst"));  // nor the serve's celebration
         QVERIFY(!window->property("built").toBool());
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        ui::save_screenshot(window->grabWindow(), "hub_first_frame");  // what the player sees first
         QTRY_VERIFY_WITH_TIMEOUT(window->property("built").toBool(), 20000);
         parts_shown_whole();
+        QVERIFY(fx.named("serve_burst"));
         fx.shot("hub_opened");
         // the day plays on what was built after the first frame
         QVERIFY(fx.click("Buka Seblak!"));
