@@ -1,8 +1,8 @@
 // How the classic window opens. On the hub, whose dimmer and panel cover the service screen, the
-// first frame is made of the hub alone: the cooking station, the stall picture and the quest
-// panel are built after it and show once whole. A window that opens on a day in service has
-// its whole screen before its first frame, and a day started from the hub before the parts
-// under it are built still gets them.
+// first frame is made of the hub alone: the cooking station, the stall picture, the quest panel
+// and the serve's celebration are built after it and show once whole. A window that opens on a
+// day in service or on the seller choice has its whole screen before its first frame, and a day
+// started from the hub before the parts under it are built still gets them.
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -81,6 +81,18 @@ private slots:
     }
 
     // The hub closes before the window has drawn anything: the parts it covered are built all the same.
+    // A new player's seller choice leaves much of the screen in view under its dimmer: that
+    // window's first frame shows it all.
+    void the_seller_choice_is_whole_before_its_first_frame() {
+        Main* game = fx.make_game<Main>();
+        game->start(11);
+        QVERIFY(game->prep_overlay.visible && !game->_at_prep_home);
+        QVERIFY(fx.load(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080)));
+        QVERIFY(fx.window()->property("built").toBool());
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window()));
+        parts_shown_whole();
+    }
+
     void a_day_started_before_the_first_frame_gets_its_screen() {
         Main* game = returning_player();
         QVERIFY(fx.load(ui::ScreenFixture::CLASSIC_QML, QSize(1920, 1080)));
