@@ -18,15 +18,14 @@ Window {
     color: "#120b08"
     title: "Lumbaroka"
 
-    // The game opens on the hub, whose dimmer and panel cover the service screen but for narrow
-    // edges: the first frame draws the hub and the HUD alone, and what lies under them (the
-    // cooking station, the stall picture, the quests, the serve's celebration) is built right
-    // after it, a little at a time between frames. Each part shows once it is whole, its empty
-    // frame standing in meanwhile; the stall picture, whose edge is in view, fades in. A part
-    // made before the first frame is made at once, so a window that opens on a day in service
-    // (or whose day starts before it has drawn), on the seller choice or on the tutorial (which
-    // leave more of the screen in view) has its whole screen in its first frame.
-    readonly property bool hub_covers: win.game.at_hub
+    // The game opens on the hub (its home, the seller choice or the tutorial), whose dimmer lies
+    // over the service screen: the first frame draws the hub and the HUD alone, with the empty
+    // frames of what lies under them, and the cooking station, the stall picture, the quests and
+    // the serve's celebration are built right after it, a little at a time between frames. Each
+    // part fades in under the dimmer once it is whole. A part made before the first frame is made
+    // at once, so a window that opens on a day in service (or whose day starts before it has
+    // drawn) has its whole screen in its first frame.
+    readonly property bool hub_covers: win.overlays.prep.visible === true
     // every part of the screen is built (the window tests wait for this before they play)
     readonly property bool built: stationPart.status === Loader.Ready && stallPart.status === Loader.Ready &&
                                   questPart.status === Loader.Ready && joyPart.status === Loader.Ready
@@ -165,6 +164,8 @@ Window {
                             asynchronous: win.game.first_frame_shown
                             active: !win.hub_covers || asynchronous  // once in the background, for good
                             visible: status === Loader.Ready
+                            opacity: status === Loader.Ready ? 1 : 0
+                            Behavior on opacity { enabled: stationPart.asynchronous; NumberAnimation { duration: 200 } }
                             // Each part under the hub is a file of its own, given its values when made and
                             // its bindings once loaded: what is built in the background cannot be a
                             // component of this file.
@@ -220,10 +221,7 @@ Window {
                             active: !win.hub_covers || asynchronous  // once in the background, for good
                             visible: status === Loader.Ready
                             opacity: status === Loader.Ready ? 1 : 0
-                            Behavior on opacity {
-                                enabled: stallPart.asynchronous && !Ease.reduce_motion
-                                NumberAnimation { duration: 200 }
-                            }
+                            Behavior on opacity { enabled: stallPart.asynchronous; NumberAnimation { duration: 200 } }
                             Component.onCompleted: setSource("StallPictureView.qml", {
                                 objectName: "stallPicture", stall: win.game.stall, text_scale: Ease.text_scale })
                             onLoaded: {
@@ -250,6 +248,8 @@ Window {
                             asynchronous: win.game.first_frame_shown
                             active: !win.hub_covers || asynchronous  // once in the background, for good
                             visible: status === Loader.Ready
+                            opacity: status === Loader.Ready ? 1 : 0
+                            Behavior on opacity { enabled: questPart.asynchronous; NumberAnimation { duration: 200 } }
                             Component.onCompleted: setSource("QuestPanel.qml", {
                                 objectName: "questPanel", quests: win.game.quests, shown_scale: canvas.scale,
                                 heading_family: win.game.heading_family, body_family: win.game.body_family })

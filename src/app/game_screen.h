@@ -61,8 +61,6 @@ class GameScreen : public QObject {
     // not in the window, so the window's renderer is gone before the street's geometry is.
     Q_PROPERTY(StreetScene* street READ street CONSTANT)
     // fonts
-    // The hub's home page is shown: its panel covers the service screen but for narrow dimmed edges.
-    Q_PROPERTY(bool at_hub READ at_hub NOTIFY overlays_changed)
     // The window has put its first frame on screen: what the opening hub covers is built after it.
     Q_PROPERTY(bool first_frame_shown READ first_frame_shown NOTIFY first_frame_shown_changed)
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
@@ -82,7 +80,6 @@ public:
     QString feedback() const { return _game.feedback(); }
     bool in_service() const { return _game.phase == Main::Phase::SERVICE; }
     bool paused() const { return _game.paused; }
-    bool at_hub() const { return _game._at_prep_home && _game.prep_overlay.visible; }
     QString bag_text() const;
     QVariantMap overlays() const;
     QVariantList cards() const;
