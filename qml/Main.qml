@@ -18,6 +18,18 @@ Window {
     color: "#120b08"
     title: "Lumbaroka"
 
+    // The game opens on the hub (its home, the seller choice or the tutorial), whose dimmer lies
+    // over the service screen: the first frame draws the hub and the HUD alone, with the empty
+    // frames of what lies under them, and the cooking station, the stall picture, the quests and
+    // the serve's celebration are built right after it, a little at a time between frames. Each
+    // part fades in under the dimmer once it is whole. A part made before the first frame is made
+    // at once, so a window that opens on a day in service (or whose day starts before it has
+    // drawn) has its whole screen in its first frame.
+    readonly property bool hub_covers: win.overlays.prep.visible === true
+    // every part of the screen is built (the window tests wait for this before they play)
+    readonly property bool built: stationPart.status === Loader.Ready && stallPart.status === Loader.Ready &&
+                                  questPart.status === Loader.Ready && joyPart.status === Loader.Ready
+
     component HudText: Text {
         color: "#fff3e0"
         font.family: win.game.heading_family
@@ -138,14 +150,29 @@ Window {
                     Item {
                         width: parent.width
                         height: parent.height - customerRow.height - feedback.height - 2 * parent.spacing
-                        CookingStationView {
-                            id: stationView
-                            objectName: "stationView"
+                        Rectangle {  // the station's frame, while the station is being built under the hub
                             anchors.fill: parent
-                            panel: win.game.station
-                            shown_scale: canvas.scale
-                            heading_family: win.game.heading_family
-                            body_family: win.game.body_family
+                            visible: stationPart.status !== Loader.Ready
+                            radius: 24
+                            color: "#2a1a12"
+                            border.width: 2
+                            border.color: "#4e342e"
+                        }
+                        Loader {
+                            id: stationPart
+                            anchors.fill: parent
+                            asynchronous: win.game.first_frame_shown
+                            active: !win.hub_covers || asynchronous  // once in the background, for good
+                            visible: status === Loader.Ready
+                            opacity: status === Loader.Ready ? 1 : 0
+                            Behavior on opacity { enabled: stationPart.asynchronous; NumberAnimation { duration: 200 } }
+                            // Each part under the hub is a file of its own, given its values when made and
+                            // its bindings once loaded: what is built in the background cannot be a
+                            // component of this file.
+                            Component.onCompleted: setSource("CookingStationView.qml", {
+                                objectName: "stationView", panel: win.game.station, shown_scale: canvas.scale,
+                                heading_family: win.game.heading_family, body_family: win.game.body_family })
+                            onLoaded: (item as CookingStationView).shown_scale = Qt.binding(() => canvas.scale)
                         }
                         // The market takes the station's place while the seller shops there (the
                         // station cannot be used from the market anyway): every good, the money and
@@ -187,30 +214,62 @@ Window {
                         radius: 18
                         color: "#24160f"
                         clip: true
-                        IsoStallView {
-                            id: stallView
-                            objectName: "stallPicture"
+                        Loader {
+                            id: stallPart
                             anchors.fill: parent
-                            stall: win.game.stall
-                            text_scale: Ease.text_scale
+                            asynchronous: win.game.first_frame_shown
+                            active: !win.hub_covers || asynchronous  // once in the background, for good
+                            visible: status === Loader.Ready
+                            opacity: status === Loader.Ready ? 1 : 0
+                            Behavior on opacity { enabled: stallPart.asynchronous; NumberAnimation { duration: 200 } }
+                            Component.onCompleted: setSource("StallPictureView.qml", {
+                                objectName: "stallPicture", stall: win.game.stall, text_scale: Ease.text_scale })
+                            onLoaded: {
+                                const view = item as IsoStallView
+                                view.stall = Qt.binding(() => win.game.stall)
+                                view.text_scale = Qt.binding(() => Ease.text_scale)
+                            }
                         }
                     }
-                    QuestPanel {
-                        objectName: "questPanel"
+                    Item {
                         width: parent.width
                         height: parent.height - stallPicture.height - parent.spacing
-                        quests: win.game.quests
-                        shown_scale: canvas.scale
-                        heading_family: win.game.heading_family
-                        body_family: win.game.body_family
+                        Rectangle {  // the quest panel's frame, while the panel is being built under the hub
+                            anchors.fill: parent
+                            visible: questPart.status !== Loader.Ready
+                            radius: 22
+                            color: "#3e2a20"
+                            border.width: 2
+                            border.color: "#5d4037"
+                        }
+                        Loader {
+                            id: questPart
+                            anchors.fill: parent
+                            asynchronous: win.game.first_frame_shown
+                            active: !win.hub_covers || asynchronous  // once in the background, for good
+                            visible: status === Loader.Ready
+                            opacity: status === Loader.Ready ? 1 : 0
+                            Behavior on opacity { enabled: questPart.asynchronous; NumberAnimation { duration: 200 } }
+                            Component.onCompleted: setSource("QuestPanel.qml", {
+                                objectName: "questPanel", quests: win.game.quests, shown_scale: canvas.scale,
+                                heading_family: win.game.heading_family, body_family: win.game.body_family })
+                            onLoaded: (item as QuestPanel).shown_scale = Qt.binding(() => canvas.scale)
+                        }
                     }
                 }
             }
         }
 
         GuideLayer { id: guideLayer; objectName: "guideLayer"; anchors.fill: parent; game: win.game; scope: canvas; line: feedback; heading_family: win.game.heading_family }
-        // a serve's coins and stars, and quest toasts, over the service screen
-        CelebrationLayer { anchors.fill: parent; game: win.game; row: customerRow; money_label: hudMoney; toast_area: stallPicture }
+        // a serve's coins and stars, and quest toasts, over the service screen (none on the hub)
+        Loader {
+            id: joyPart
+            anchors.fill: parent
+            asynchronous: win.game.first_frame_shown
+            active: !win.hub_covers || asynchronous
+            Component.onCompleted: setSource("CelebrationLayer.qml", {
+                game: win.game, row: customerRow, money_label: hudMoney, toast_area: stallPicture })
+        }
 
         OverlayView { objectName: "prepOverlay"; game: win.game; model: win.overlays.prep }
         OverlayView { objectName: "historyOverlay"; game: win.game; model: win.overlays.history; built_ahead: true }
@@ -223,9 +282,14 @@ Window {
     Connections {
         target: win.game
         function onTicked(delta) {
-            stationView.tick(delta)
-            stallView.tick(delta)
+            const station = stationPart.item as CookingStationView
+            if (station) station.tick(delta)
+            const stall = stallPart.item as IsoStallView
+            if (stall) stall.tick(delta)
         }
-        function onLanguage_changed() { stallView.refresh() }
+        function onLanguage_changed() {
+            const stall = stallPart.item as IsoStallView
+            if (stall) stall.refresh()
+        }
     }
 }

@@ -71,6 +71,12 @@ void GameScreen::attach(QQuickWindow* window) {
     _window = window;
     window->installEventFilter(this);
     connect(window, &QQuickWindow::afterAnimating, this, &GameScreen::_on_window_frame);
+    // frameSwapped comes from the render thread; the flag is set on this one, once.
+    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        if (_first_frame_shown) return;
+        _first_frame_shown = true;
+        emit first_frame_shown_changed();
+    }, Qt::QueuedConnection);
     connect(window, &QWindow::activeChanged, this, [this] {
         if (_window && !_window->isActive()) _game.app_deactivated();
         _clock_reset = true;

@@ -61,6 +61,8 @@ class GameScreen : public QObject {
     // not in the window, so the window's renderer is gone before the street's geometry is.
     Q_PROPERTY(StreetScene* street READ street CONSTANT)
     // fonts
+    // The window has put its first frame on screen: what the opening hub covers is built after it.
+    Q_PROPERTY(bool first_frame_shown READ first_frame_shown NOTIFY first_frame_shown_changed)
     Q_PROPERTY(QString heading_family READ heading_family CONSTANT)
     Q_PROPERTY(QString body_family READ body_family CONSTANT)
 
@@ -106,6 +108,7 @@ public:
     // drive a real window turn it on, so that a slow machine replays the same game.
     void set_stepped(bool on);
     bool stepped() const { return _stepped; }
+    bool first_frame_shown() const { return _first_frame_shown; }
     // A service day that is not paused: the window draws every frame.
     bool running() const;
     Main& game() { return _game; }
@@ -120,6 +123,7 @@ signals:
     void stall_changed();
     void language_changed();
     void accessibility_changed();
+    void first_frame_shown_changed();
     // Every frame the game runs (not while paused): the views advance their animations. Outside a
     // running day no time passes: delta is 0 and the views only catch up with what changed.
     void ticked(double delta);
@@ -137,6 +141,7 @@ private:
     Services& _svc;
     Main& _game;
     QPointer<QQuickWindow> _window;
+    bool _first_frame_shown = false;
     QElapsedTimer _clock;
     bool _clock_reset = true;  // the next frame starts the clock instead of measuring a gap
     bool _stepped = false;     // the day moves only by frame(delta), never by the window

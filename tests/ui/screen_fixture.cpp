@@ -22,6 +22,18 @@ void ScreenFixture::close() {
 }
 
 bool ScreenFixture::open(const char* qml_url, QSize size) {
+    if (!load(qml_url, size)) return false;
+    if (!QTest::qWaitForWindowExposed(_window)) return false;
+    // The classic screen builds what its opening hub covers after the first frame: the test
+    // plays once the whole screen is there.
+    if (_window->property("built").isValid() && !QTest::qWaitFor([&] { return _window->property("built").toBool(); }, 20000)) {
+        qWarning("the screen under the hub was not built within twenty seconds");
+        return false;
+    }
+    return true;
+}
+
+bool ScreenFixture::load(const char* qml_url, QSize size) {
     if (!_game) {
         qWarning("the screen fixture has no controller: make_game first");
         return false;
@@ -42,7 +54,7 @@ bool ScreenFixture::open(const char* qml_url, QSize size) {
     _window->resize(size);
     _screen->set_stepped(true);  // the test owns the clock: the day moves only by play()
     _screen->attach(_window);
-    return QTest::qWaitForWindowExposed(_window);
+    return true;
 }
 
 void ScreenFixture::frames(int n) { draw_frames(_window, n); }

@@ -53,7 +53,11 @@ public:
     }
     // Opens the window of the QML file on the controller, at the given size, stepped by the test.
     // False (with the reason logged) when the window does not build or never shows.
+    // On the classic screen it also waits until what the opening hub covers is built.
     bool open(const char* qml_url, QSize size);
+    // Builds the window and hands it to the adapter, and returns at once: no event has been
+    // handled, so no frame drawn (a test of what the window has before its first frame).
+    bool load(const char* qml_url, QSize size);
 
     // Ends the window and the adapter (the controller and the services stay).
     void close();
