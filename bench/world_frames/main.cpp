@@ -20,7 +20,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuick3D/QQuick3DObject>
 
 #include <algorithm>
 #include <atomic>
@@ -43,19 +42,12 @@ double cpu_ms(clockid_t clock) {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// The models drawn under a 3D object, its own included.
-int count_models(QQuick3DObject* o) {
-    int n = o->inherits("QQuick3DModel") && o->property("visible").toBool() ? 1 : 0;
-    for (QQuick3DObject* c : o->childItems()) n += count_models(c);
-    return n;
-}
-
-// The models of every View3D under the window.
+// The models drawn under the window: every visible Model its View3Ds hold (their nodes hang
+// below the window's objects, the scene's root owned by its View3D).
 int count_models(QQuickWindow* window) {
     int n = 0;
-    for (QQuickItem* item : window->findChildren<QQuickItem*>())
-        if (QByteArray(item->metaObject()->className()) == "QQuick3DViewport")
-            if (auto* scene = item->property("scene").value<QQuick3DObject*>()) n += count_models(scene);
+    for (QObject* o : window->findChildren<QObject*>())
+        if (o->inherits("QQuick3DModel") && o->property("visible").toBool()) ++n;
     return n;
 }
 
