@@ -17,11 +17,17 @@ Item {
     // day) asks for no frames at all
     property bool live: true
 
-    // a colour as Quick 3D lights with it: in linear light (its own curve), times a brightness
+    // without the sun's shadows the painted meshes are drawn with our own material (street_lit),
+    // which lights them as Quick 3D's does for less work per pixel; off draws them with Quick
+    // 3D's own, to set the two pictures side by side
+    property bool ownMaterial: true
+
+    // the stall's lamp is brighter in a blackout
     function lampEnergy(lamp) {
         return root.street.blackout ? lamp.energy * 1.6 : lamp.energy
     }
 
+    // a colour as Quick 3D lights with it: in linear light (by its own curve), times a brightness
     function linear(c, k) {
         const f = x => x * (x * (x * 0.305306011 + 0.682171111) + 0.012522878)
         return Qt.vector3d(f(c.r) * k, f(c.g) * k, f(c.b) * k)
@@ -93,8 +99,8 @@ Item {
             specularAmount: 0
         }
 
-        // the same light on what is painted when the sun casts no shadows, for less work per
-        // pixel (street_lit.vert): the sun and the ambient per corner, the stall's lamp per pixel
+        // the light of the sun, the evening and the stall's lamp (the street has one lamp) on
+        // what is painted, as Quick 3D's own material would give it without shadows
         CustomMaterial {
             id: lit
 
@@ -104,6 +110,8 @@ Item {
             property vector3d ambient: root.linear(sun.ambientColor, 1)
             property vector3d lampAt: lamp ? lamp.pos : Qt.vector3d(0, 0, 0)
             property vector3d lampColour: lamp ? root.linear(lamp.colour, root.lampEnergy(lamp)) : Qt.vector3d(0, 0, 0)
+            // the lamp's fade, 1 / (1 + k d²): Quick 3D's point light below, with the fade it is
+            // given, comes out at k = 2 / range² in its pictures (measured against them)
             property real lampFade: lamp ? 2 / (lamp.range * lamp.range) : 0
 
             shadingMode: CustomMaterial.Unshaded
@@ -111,7 +119,7 @@ Item {
             fragmentShader: "street_lit.frag"
         }
         // what the street's merged meshes are painted with
-        readonly property Material paintedNow: root.street.shadows ? painted : lit
+        readonly property Material paintedNow: root.street.shadows || !root.ownMaterial ? painted : lit
 
         DefaultMaterial {
             id: glowing
