@@ -4,8 +4,8 @@
 # its own model, with and without shadows), and a View3D holding one turning cube (the
 # renderer's floor). The five take turns for ROUNDS rounds of FRAMES frames each, so every one
 # sees the same machine; prints, per scene, the median over the rounds of: wall time per frame
-# (and its p95), the render thread's processor time per frame and the whole process's processor
-# time per frame; then the ratios naive / merged and merged without shadows / cube. Last, the
+# (and its p95), the render thread's processor time per frame (and its p95), the main thread's
+# and the whole process's processor time per frame; then the ratios naive / merged and merged without shadows / cube. Last, the
 # start-up of the game on the street screen to its first frame against the empty Qt Quick window
 # of bench/startup.sh, alternating runs.
 # usage: bench/world_frames.sh [BUILD_DIR] [FRAMES] [ROUNDS] [STARTUP_RUNS]
@@ -45,8 +45,9 @@ def med(k, key): return statistics.median(r[key] for r in runs[k])
 names = ("merged", "merged_noshadow", "naive", "naive_noshadow", "cube")
 for k in names:
     if k in runs:
-        print("%-16s models %5.0f  wall %7.2f ms (p95 %7.2f)  render thread %6.2f ms  process cpu %7.2f ms  (%d rounds)" % (
-            k, med(k, "models"), med(k, "wall_median"), med(k, "wall_p95"), med(k, "render_median"), med(k, "cpu_median"), len(runs[k])))
+        print("%-16s models %5.0f  wall %7.2f ms (p95 %7.2f)  render thread %6.2f ms (p95 %6.2f)  main thread %6.2f ms  process cpu %7.2f ms  (%d rounds)" % (
+            k, med(k, "models"), med(k, "wall_median"), med(k, "wall_p95"), med(k, "render_median"), med(k, "render_p95"),
+            med(k, "main_median"), med(k, "cpu_median"), len(runs[k])))
 def ratio(a, b, what):
     if a in runs and b in runs:
         print("%s / %s: wall %.2fx, render thread %.2fx, process cpu %.2fx  (%s)" % (a, b,

@@ -4,6 +4,9 @@ file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAK
 list(FILTER app_sources EXCLUDE REGEX "/main\\.cpp$")
 # Every view, in qml/ and in its folders (a screen may keep its own views in qml/<screen>/).
 file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.qml)
+# the shaders of the views' own materials, beside the views that use them
+file(GLOB_RECURSE shader_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/qml/*.vert
+  ${CMAKE_SOURCE_DIR}/qml/*.frag)
 
 # The view-models below the window are built without QML; their type descriptions go to the
 # window's module, which registers them as foreign types (src/app/game_types.h).
@@ -20,6 +23,7 @@ qt_add_qml_module(lumbaroka_app
   RESOURCE_PREFIX /qt/qml
   OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/Lumbaroka
   QML_FILES ${qml_files}
+  RESOURCES ${shader_files}
   DEPENDENCIES QtQuick QtQuick3D
   NO_PLUGIN_OPTIONAL)
 

@@ -8,8 +8,10 @@
 // takes the wall time, the processor time the thread that syncs and renders the scene spends in
 // the grab (the scene graph's and Quick 3D's work and the driver's per-draw work, without the
 // rasteriser's own threads) and the processor time of the whole process over the frame (the
-// game's step, the rasterising threads included). Prints
-//   "frames N models M wall_median W wall_p95 W95 render_median R render_p95 R95 cpu_median C cpu_p95 C95"
+// game's step, the rasterising threads included), and the main thread's (the game's step and the
+// scene's sync: what is neither of these nor the render thread is the rasteriser's). Prints
+//   "frames N models M wall_median W wall_p95 W95 render_median R render_p95 R95 cpu_median C cpu_p95 C95
+//    main_median M main_p95 M95"
 // in milliseconds, and "first_frame_ms T" (from the start of main to the first drawn frame).
 // --shot FILE saves the last frame's picture, to look at what was measured.
 //   world_frames [--cube] [--no-shadows] [--dry] [--frames N] [--shot FILE]
@@ -20,7 +22,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQuick3D/QQuick3DObject>
 
 #include <algorithm>
 #include <atomic>
@@ -43,19 +44,12 @@ double cpu_ms(clockid_t clock) {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// The models drawn under a 3D object, its own included.
-int count_models(QQuick3DObject* o) {
-    int n = o->inherits("QQuick3DModel") && o->property("visible").toBool() ? 1 : 0;
-    for (QQuick3DObject* c : o->childItems()) n += count_models(c);
-    return n;
-}
-
-// The models of every View3D under the window.
+// The models drawn under the window: every visible Model its View3Ds hold (their nodes hang
+// below the window's objects, the scene's root owned by its View3D).
 int count_models(QQuickWindow* window) {
     int n = 0;
-    for (QQuickItem* item : window->findChildren<QQuickItem*>())
-        if (QByteArray(item->metaObject()->className()) == "QQuick3DViewport")
-            if (auto* scene = item->property("scene").value<QQuick3DObject*>()) n += count_models(scene);
+    for (QObject* o : window->findChildren<QObject*>())
+        if (o->inherits("QQuick3DModel") && o->property("visible").toBool()) ++n;
     return n;
 }
 
@@ -151,12 +145,12 @@ int main(int argc, char* argv[]) {
 
     const auto shot_at = args.indexOf("--shot");
     const QString shot = shot_at >= 0 && shot_at + 1 < args.size() ? args[shot_at + 1] : QString();
-    std::vector<double> wall, render, cpu;
+    std::vector<double> wall, render, cpu, main_cpu;
     if (!QTest::qWaitForWindowExposed(window)) return 1;
     for (int frame = 0; frame < WARM_UP + measured; ++frame) {
         QElapsedTimer t;
         t.start();
-        const double cpu0 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID);
+        const double cpu0 = cpu_ms(CLOCK_PROCESS_CPUTIME_ID), main0 = cpu_ms(CLOCK_THREAD_CPUTIME_ID);
         world.move_input = {std::sin(frame * 0.05), 0.3 * std::cos(frame * 0.03)};
         world.update(1.0 / 60.0);
         scene.sync();
@@ -169,14 +163,16 @@ int main(int argc, char* argv[]) {
             wall.push_back(double(t.nsecsElapsed()) / 1e6);
             render.push_back(render1 - render0);
             cpu.push_back(cpu_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu0);
+            main_cpu.push_back(cpu_ms(CLOCK_THREAD_CPUTIME_ID) - main0);
         }
         if (picture.isNull()) return 1;
         if (!shot.isEmpty() && frame + 1 == WARM_UP + measured && !picture.save(shot)) return 1;
         QCoreApplication::processEvents();
     }
     if (wall.empty()) return 1;
-    const Spread w = spread(wall), r = spread(render), c = spread(cpu);
-    std::printf("frames %zu models %d wall_median %.2f wall_p95 %.2f render_median %.2f render_p95 %.2f cpu_median %.2f cpu_p95 %.2f\n",
-                wall.size(), count_models(window), w.median, w.p95, r.median, r.p95, c.median, c.p95);
+    const Spread w = spread(wall), r = spread(render), c = spread(cpu), m = spread(main_cpu);
+    std::printf("frames %zu models %d wall_median %.2f wall_p95 %.2f render_median %.2f render_p95 %.2f cpu_median %.2f cpu_p95 %.2f"
+                " main_median %.2f main_p95 %.2f\n",
+                wall.size(), count_models(window), w.median, w.p95, r.median, r.p95, c.median, c.p95, m.median, m.p95);
     return 0;
 }

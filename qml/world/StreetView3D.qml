@@ -17,6 +17,22 @@ Item {
     // day) asks for no frames at all
     property bool live: true
 
+    // without the sun's shadows the painted meshes are drawn with our own material (street_lit),
+    // which lights them as Quick 3D's does for less work per pixel; off draws them with Quick
+    // 3D's own, to set the two pictures side by side
+    property bool ownMaterial: true
+
+    // the stall's lamp is brighter in a blackout
+    function lampEnergy(lamp) {
+        return root.street.blackout ? lamp.energy * 1.6 : lamp.energy
+    }
+
+    // a colour as Quick 3D lights with it: in linear light (by its own curve), times a brightness
+    function linear(c, k) {
+        const f = x => x * (x * (x * 0.305306011 + 0.682171111) + 0.012522878)
+        return Qt.vector3d(f(c.r) * k, f(c.g) * k, f(c.b) * k)
+    }
+
     View3D {
         id: view
 
@@ -43,6 +59,8 @@ Item {
         }
 
         DirectionalLight {
+            id: sun
+
             eulerRotation: Qt.vector3d(-52, -35, 0)
             color: "#ffe3b8"
             brightness: root.street.sun_brightness
@@ -64,7 +82,7 @@ Item {
 
                 position: modelData.pos
                 color: modelData.colour
-                brightness: root.street.blackout ? modelData.energy * 1.6 : modelData.energy
+                brightness: root.lampEnergy(modelData)
                 // Quick 3D scales the fade for centimetres (the quadratic term by 1/10000): the lamp
                 // is at a quarter of its brightness about its range away
                 constantFade: 1
@@ -81,6 +99,28 @@ Item {
             specularAmount: 0
         }
 
+        // the light of the sun, the evening and the stall's lamp (the street has one lamp) on
+        // what is painted, as Quick 3D's own material would give it without shadows
+        CustomMaterial {
+            id: lit
+
+            readonly property var lamp: root.street.lights.length > 0 ? root.street.lights[0] : null
+            property vector3d toSun: sun.forward.times(-1)
+            property vector3d sunColour: root.linear(sun.color, sun.brightness)
+            property vector3d ambient: root.linear(sun.ambientColor, 1)
+            property vector3d lampAt: lamp ? lamp.pos : Qt.vector3d(0, 0, 0)
+            property vector3d lampColour: lamp ? root.linear(lamp.colour, root.lampEnergy(lamp)) : Qt.vector3d(0, 0, 0)
+            // the lamp's fade, 1 / (1 + k d²): Quick 3D's point light below, with the fade it is
+            // given, comes out at k = 2 / range² in its pictures (measured against them)
+            property real lampFade: lamp ? 2 / (lamp.range * lamp.range) : 0
+
+            shadingMode: CustomMaterial.Unshaded
+            vertexShader: "street_lit.vert"
+            fragmentShader: "street_lit.frag"
+        }
+        // what the street's merged meshes are painted with
+        readonly property Material paintedNow: root.street.shadows || !root.ownMaterial ? painted : lit
+
         DefaultMaterial {
             id: glowing
 
@@ -91,7 +131,7 @@ Item {
 
         Model {
             geometry: root.street.ground
-            materials: [painted]
+            materials: [view.paintedNow]
             // drawn after everything standing on it (Quick 3D draws opaque models nearest first):
             // a software renderer then shades none of the paving the stalls and houses hide
             depthBias: 1000
@@ -106,7 +146,7 @@ Item {
                 required property MeshGeometry modelData
 
                 geometry: modelData
-                materials: [painted]
+                materials: [view.paintedNow]
                 receivesShadows: true
                 castsShadows: true
             }
@@ -126,7 +166,7 @@ Item {
 
         Model {
             geometry: root.street.carousel
-            materials: [painted]
+            materials: [view.paintedNow]
             position: root.street.carousel_at
             eulerRotation.y: root.street.carousel_angle
             receivesShadows: true
@@ -195,7 +235,7 @@ Item {
 
         Model {
             geometry: root.street.figures
-            materials: [painted]
+            materials: [view.paintedNow]
             receivesShadows: true
             castsShadows: true
         }

@@ -2,8 +2,10 @@
 // drawn by the view from a StreetWorld driven here frame by frame, with figures, labels and the
 // woks' glow; a screenshot of each, and checks that the picture is the street and not an empty
 // or white view.
+#include <QQmlListReference>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -230,6 +232,62 @@ private slots:
         QVERIFY2(dark.pixelColor(dark.width() - 5, 5).lightness() < 90, "a blackout night behind the street");
         world->set_state(StallState{});
         run(0.2);
+    }
+
+    // Without the sun's shadows the painted meshes (the ground, the scenery, the figures) are drawn
+    // with the street's own material, which must light them as Quick 3D's own material does: in
+    // the rain (the stall's lamp against a grey evening) and in a blackout (the lamp brighter, the
+    // sun low) the two pictures are the same but for a rounding here and there.
+    void own_material_lights_the_street_as_quick3d_does() {
+        svc->state.tier = 5;
+        world->refresh_stall();
+        fill_the_street();
+        QObject* ground = nullptr;
+        for (QObject* o : view->findChildren<QObject*>())
+            if (o->inherits("QQuick3DModel") && o->property("geometry").value<QObject*>() == scene->ground()) ground = o;
+        QVERIFY(ground);
+        const auto own_drawn = [&] {
+            QQmlListReference materials(ground, "materials");
+            return materials.count() == 1 && materials.at(0)->inherits("QQuick3DCustomMaterial");
+        };
+        QVERIFY2(!own_drawn(), "with shadows Quick 3D's own material, which takes them");
+        scene->set_shadows(false);
+        view->setProperty("live", false);  // no drops or puffs moving between the two pictures
+        struct Weather {
+            const char* what;
+            bool rain, blackout;
+        };
+        for (const Weather w : {Weather{"rain", true, false}, Weather{"blackout", false, true}}) {
+            StallState s;
+            s.pots = {1, 2, 1};
+            s.rain = w.rain;
+            s.blackout = w.blackout;
+            world->set_state(s);
+            run(0.2);
+            win->frames(3);
+            QVERIFY2(own_drawn(), w.what);
+            const QImage own = win->grab();
+            view->setProperty("ownMaterial", false);
+            win->frames(3);
+            QVERIFY2(!own_drawn(), w.what);
+            const QImage theirs = win->grab();
+            view->setProperty("ownMaterial", true);
+            QCOMPARE(own.size(), theirs.size());
+            long unlike = 0, off = 0, all = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x, ++all) {
+                    const QColor p = own.pixelColor(x, y), q = theirs.pixelColor(x, y);
+                    const int d = std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+                    off += d;
+                    if (d > 6) ++unlike;
+                }
+            QVERIFY2(unlike < all / 500 && off < all,
+                     qPrintable(QString("%1: %2 pixels differ, by %3 on average").arg(w.what).arg(unlike).arg(double(off) / double(all))));
+        }
+        world->set_state(StallState{});
+        run(0.2);
+        view->setProperty("live", true);
+        scene->set_shadows(true);
     }
 
     // (last: it leaves the camera's culling set by hand)
