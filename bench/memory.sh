@@ -21,7 +21,8 @@ xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
     echo "$name $(awk "/^VmRSS:/ { print \$2 }" "/proc/$pid/status")"
     kill "$pid"; wait "$pid" 2>/dev/null || true
   }
-  export LUMBAROKA_USER_DIR="$user" LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+  # one seed for every run: the same day, with the same customers and events, each time
+  export LUMBAROKA_USER_DIR="$user" LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null LUMBAROKA_SEED="${LUMBAROKA_SEED:-1}"
   for i in $(seq "$runs"); do
     rss_after empty "$build/bench/lumbaroka_empty_window" --stay
     LUMBAROKA_OPEN=hub rss_after hub "$build/lumbaroka"

@@ -19,6 +19,8 @@ Item {
     // window pixels per point of this view (the canvas's scale): the tray's kept picture has the
     // pixels it is shown with
     property real shown_scale: 1.0
+    // window pixels per point of the icons: each is decoded at the pixels it is shown with
+    readonly property real pixel_scale: shown_scale * Screen.devicePixelRatio
     readonly property int topping_count: panel ? panel.topping_controls.length : 0
     readonly property bool small_tray: topping_count > 8
     readonly property int tray_columns: topping_count > 8 ? 5 : 4
@@ -58,6 +60,7 @@ Item {
         Repeater {
             model: view.panel ? view.panel.drink_choices.length : 0
             CookingStationViewButton {
+                pixel_scale: view.pixel_scale
                 required property int index
                 readonly property var info: view.panel.drink_choices[index] || ({})
                 width: info.id ? drinks.button_width : drinks.none_width
@@ -137,6 +140,7 @@ Item {
                     Repeater {
                         model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
+                            pixel_scale: view.pixel_scale
                             required property int index
                             readonly property var info: view.panel.style_choices[index] || ({})
                             width: (leftColumn.width - 8 * (view.panel.style_choices.length - 1)) /
@@ -186,6 +190,7 @@ Item {
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
+                            pixel_scale: view.pixel_scale
                             required property int index
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
@@ -229,6 +234,7 @@ Item {
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {
+                        pixel_scale: view.pixel_scale
                         id: chili
                         objectName: "chili_button"
                         width: 200 * controls.k
@@ -249,6 +255,7 @@ Item {
                         }
                     }
                     CookingStationViewButton {
+                        pixel_scale: view.pixel_scale
                         id: minus
                         objectName: "chili_minus"
                         width: 70 * controls.k
@@ -278,6 +285,7 @@ Item {
                         height: 1
                     }
                     CookingStationViewButton {
+                        pixel_scale: view.pixel_scale
                         id: cook
                         objectName: "cook_button"
                         width: 170 * controls.k
@@ -291,6 +299,7 @@ Item {
                         onClicked: view.station.cook()
                     }
                     CookingStationViewButton {
+                        pixel_scale: view.pixel_scale
                         id: reset
                         width: 130 * controls.k
                         height: parent.height
@@ -340,6 +349,7 @@ Item {
                             WokCard {
                                 required property int index
                                 station: view.station
+                                pixel_scale: view.pixel_scale
                                 wok_index: index
                                 width: Math.min(440, (rightColumn.width - 12 * (view.panel.wok_count - 1)) /
                                                      Math.max(1, view.panel.wok_count))
@@ -363,8 +373,8 @@ Item {
             height: 130
             x: drag.ghost_center.x - width / 2
             y: drag.ghost_center.y - height / 2
-            sourceSize.width: 260
-            sourceSize.height: 260
+            sourceSize.width: Math.ceil(width * view.pixel_scale)
+            sourceSize.height: Math.ceil(height * view.pixel_scale)
             opacity: 0.92
             z: 100
             enabled: false

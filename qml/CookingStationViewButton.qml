@@ -12,6 +12,7 @@ Button {
     property bool dim_when_off: false // toggles show a dark version of their colour while off
     property string icon_source: ""  // a checked icon URL from a view-model; "" for none
     property int icon_px: 40
+    property real pixel_scale: 2      // the icon's pixels per canvas unit: the canvas's scale on the screen where it is known
     property string family: "Nunito"
     property int text_px: 26
     property bool wrap: false         // long labels take two lines, and shrink (never below min_text_px) to fit
@@ -97,8 +98,8 @@ Button {
                 source: btn.icon_source
                 width: btn.icon_px
                 height: btn.icon_px
-                sourceSize.width: btn.icon_px * 2
-                sourceSize.height: btn.icon_px * 2
+                sourceSize.width: Math.ceil(btn.icon_px * btn.pixel_scale)
+                sourceSize.height: Math.ceil(btn.icon_px * btn.pixel_scale)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 anchors.verticalCenter: parent.verticalCenter

@@ -20,6 +20,9 @@ Item {
     property string body_family: "Nunito"
     readonly property real f: card ? card.size_factor : 1.0
     readonly property int icon_px: card ? card.icon_size : 52
+    // window pixels per point of the card (the canvas's scale on the screen): the faces and icons
+    // are decoded at the pixels they are shown with
+    property real pixel_scale: 2
     readonly property int min_px: 22  // no text of the service screen is smaller
     readonly property bool pill_in_head: width >= 360  // a narrow card shows its price by the patience bar
     readonly property bool compact: card ? card.compact : false
@@ -189,15 +192,14 @@ Item {
                     height: width
                     visible: source != ""
                     source: view.card ? view.card.face_url : ""
-                    sourceSize.width: 192
-                    sourceSize.height: 192
+                    sourceSize.width: Math.min(192, Math.ceil(width * view.pixel_scale))
+                    sourceSize.height: Math.min(192, Math.ceil(height * view.pixel_scale))
                     fillMode: Image.PreserveAspectFit
                     Image {
                         objectName: "card_mood_face"
                         anchors.fill: parent
                         source: view.card ? view.card.mood_face_url : ""
-                        sourceSize.width: 192
-                        sourceSize.height: 192
+                        sourceSize: face_art.sourceSize
                         fillMode: Image.PreserveAspectFit
                     }
                 }
@@ -302,8 +304,8 @@ Item {
                         source: parent.modelData.source
                         width: view.order_px
                         height: view.order_px
-                        sourceSize.width: parent.modelData.size * 2
-                        sourceSize.height: parent.modelData.size * 2
+                        sourceSize.width: Math.ceil(parent.modelData.size * view.pixel_scale)
+                        sourceSize.height: Math.ceil(parent.modelData.size * view.pixel_scale)
                         fillMode: Image.PreserveAspectFit
                     }
                 }
@@ -316,8 +318,8 @@ Item {
                     source: view.card ? view.card.icon_url("cabai") : ""
                     width: view.order_px * 0.8
                     height: width
-                    sourceSize.width: width * 2
-                    sourceSize.height: height * 2
+                    sourceSize.width: Math.ceil(width * view.pixel_scale)
+                    sourceSize.height: Math.ceil(height * view.pixel_scale)
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {
@@ -358,8 +360,8 @@ Item {
                 width: view.order_px
                 height: view.order_px
                 y: 3
-                sourceSize.width: view.icon_px * 2
-                sourceSize.height: view.icon_px * 2
+                sourceSize.width: Math.ceil(view.icon_px * view.pixel_scale)
+                sourceSize.height: Math.ceil(view.icon_px * view.pixel_scale)
                 fillMode: Image.PreserveAspectFit
             }
 
@@ -489,6 +491,7 @@ Item {
         text: view.card ? view.card.serve_text : ""
         icon_source: view.card ? view.card.icon_url("ui_serve") : ""
         icon_px: 36 * view.f
+        pixel_scale: view.pixel_scale
         family: view.heading_family
         text_px: Math.max(view.min_px, 26 * view.f)
         face: "#43a047"

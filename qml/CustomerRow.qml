@@ -12,6 +12,7 @@ Item {
     property int slots: 3  // how many cards the row is laid out for
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
+    property real pixel_scale: 2  // window pixels per point of the cards
     property bool grows: false
     readonly property int gap: 18
     // the cards' height: the row's own, or what the tallest compact card needs
@@ -48,6 +49,7 @@ Item {
                 slide_step: row.card_width + row.gap
                 heading_family: row.heading_family
                 body_family: row.body_family
+                pixel_scale: row.pixel_scale
             }
         }
     }

@@ -10,6 +10,7 @@ Item {
     property color face: "#d84315"
     property string icon: ""
     property int iconSize: 0
+    property real pixel_scale: 2  // window pixels per point of the icon: the canvas's scale on the screen where it is known
     property bool hero: false
     property string fontFamily: ""
     signal clicked()
@@ -47,8 +48,8 @@ Item {
                 source: root.icon
                 width: root.iconSize
                 height: root.iconSize
-                sourceSize.width: root.iconSize * 2
-                sourceSize.height: root.iconSize * 2
+                sourceSize.width: Math.ceil(root.iconSize * root.pixel_scale)
+                sourceSize.height: Math.ceil(root.iconSize * root.pixel_scale)
                 fillMode: Image.PreserveAspectFit
                 anchors.verticalCenter: parent.verticalCenter
             }

@@ -94,6 +94,7 @@ Window {
                         text: win.game.bag_text
                         icon: win.game.icon_url("ui_bag")
                         iconSize: 40
+                        pixel_scale: canvas.scale * Screen.devicePixelRatio
                         size: 26
                         face: "#6d4c41"
                         fontFamily: win.game.heading_family
@@ -128,6 +129,7 @@ Window {
                         width: parent.width
                         height: 330
                         cards: win.game.cards
+                        pixel_scale: canvas.scale * Screen.devicePixelRatio
                         heading_family: win.game.heading_family
                         body_family: win.game.body_family
                     }

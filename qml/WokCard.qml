@@ -12,6 +12,7 @@ Item {
     property int wok_index: 0
     property string heading_family: "Nunito"
     property string body_family: "Nunito"
+    property real pixel_scale: 2  // window pixels per point of the card's icons
     readonly property alias model: wok
     // a crowded station: the title keeps to title_lines (smaller if it must) and the buttons are
     // lower, so the cards leave the tray its room
@@ -205,6 +206,7 @@ Item {
                 icon_source: !view.station ? "" : wok.wok_state === 2 ? (wok.x_visible ? view.station.icon_url("ui_serve") : "")
                                                                   : view.station.icon_url("ui_lift")
                 icon_px: 32
+                pixel_scale: view.pixel_scale
                 face: wok.wok_state === 2 ? (wok.x_visible ? "#f9a825" : "#8d6e63") : "#e65100"
                 onClicked: wok.press_main()
             }

@@ -284,6 +284,7 @@ Window {
             slots: 5
             grows: true
             cards: win.game.cards
+            pixel_scale: canvas.scale * Screen.devicePixelRatio
             heading_family: win.game.heading_family
             body_family: win.game.body_family
         }

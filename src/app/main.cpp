@@ -107,15 +107,18 @@ int main(int argc, char* argv[]) {
         classic->offer_guide = true;  // a new player's first day guides the first bowl
         return classic;
     };
+    // LUMBAROKA_SEED=N: the day's chances from this seed instead of the platform's entropy, so that
+    // bench/memory.sh measures the same day (the same customers, the same events) in every run.
+    const uint64_t seed = qEnvironmentVariable("LUMBAROKA_SEED").toULongLong();
     QString kind = usable_screen(screen_arg.isEmpty() ? QStringLiteral("classic") : screen_arg);
     current.game = make_game(kind);
-    current.game->start();
+    current.game->start(seed);
     if (screen_arg.isEmpty() && saved_screen(svc) != kind) {
         if (const QString saved = usable_screen(saved_screen(svc)); saved != kind) {
             kind = saved;
             current.game.reset();
             current.game = make_game(kind);
-            current.game->start();
+            current.game->start(seed);
         }
     }
     // LUMBAROKA_OPEN=hub|paused_day|busy_day: open on the hub (on a fresh save the seller is chosen

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <QFontDatabase>
+#include <QResource>
 #include <QGuiApplication>
 #include <QtDebug>
 
@@ -269,7 +270,15 @@ QImage Data::icon(const std::string& id) {
 QFont Data::_font(const QString& file, int weight, QString& family) const {
     QFont f;  // the platform's default font
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return f;
-    const int fid = QFontDatabase::addApplicationFont(_root + QStringLiteral("assets/fonts/") + file);
+    // A font built into the program is handed over where it lies (stored uncompressed), so that
+    // neither the font database nor each face keeps a copy of its own; a font in a folder is read
+    // from its file.
+    const QString path = _root + QStringLiteral("assets/fonts/") + file;
+    const QResource built_in(path);
+    const int fid = built_in.isValid() && built_in.compressionAlgorithm() == QResource::NoCompression
+        ? QFontDatabase::addApplicationFontFromData(
+              QByteArray::fromRawData(reinterpret_cast<const char*>(built_in.data()), static_cast<qsizetype>(built_in.size())))
+        : QFontDatabase::addApplicationFont(path);
     if (fid < 0) return f;
     const QStringList fams = QFontDatabase::applicationFontFamilies(fid);
     if (fams.isEmpty()) return f;

@@ -317,6 +317,36 @@ private slots:
         frames(2);
     }
 
+    // The service screen's pictures (faces, order and topping icons, buttons) are decoded at the
+    // pixels they are shown with, at any window size: one decoded at twice its drawn size keeps
+    // four times the memory (the decoded picture and its texture) for nothing.
+    void service_pictures_are_decoded_at_their_shown_size() {
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        for (QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+            window->resize(size);
+            frames(3);
+            int pictures = 0;
+            QStringList faults;
+            ui::each_item(window->contentItem(), [&](QQuickItem* item) {
+                if (qstrcmp(item->metaObject()->className(), "QQuickImage") != 0) return;
+                if (item->property("status").toInt() != 1 || item->width() <= 0) return;  // Image.Ready
+                ++pictures;
+                const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                const qreal dpr = window->devicePixelRatio();
+                if (item->implicitWidth() > std::ceil(shown.width() * dpr) + 1 ||
+                    item->implicitHeight() > std::ceil(shown.height() * dpr) + 1)
+                    faults << QString("%1 in %2: decoded %3 x %4, shown %5 x %6")
+                                  .arg(item->property("source").toString(), item->parentItem()->objectName())
+                                  .arg(item->implicitWidth()).arg(item->implicitHeight())
+                                  .arg(shown.width() * dpr).arg(shown.height() * dpr);
+            });
+            QVERIFY2(pictures >= 10, qPrintable(QString::number(pictures)));  // the cards' faces, the tray's icons, ...
+            QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 x %2\n").arg(size.width()).arg(size.height()) + faults.join("\n")));
+        }
+        window->resize(1920, 1080);
+        frames(2);
+    }
+
     // Wide phones fill the screen: the canvas grows in width (height stays 1080) up to 21:9,
     // and the picture reaches both edges.
     void wide_phones_have_no_black_bars() {
