@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Start-up to the first drawn frame under Xvfb: the game against an empty Qt Quick window,
 # alternating runs in one session so both see the same machine. Prints medians and the ratio.
-# usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# usage: bench/startup.sh [BUILD_DIR] [RUNS] [hub]
+# With "hub" the game opens as a returning player sees it (the seller chosen, on the hub);
+# without, a new player's first screen (the seller choice).
 set -euo pipefail
 build="${1:-$(dirname "$0")/../build}"
 runs="${2:-15}"
+open="${3:-}"
+[ "$open" = "hub" ] && export LUMBAROKA_OPEN=hub
 user="$(mktemp -d)"
 trap 'rm -rf "$user"' EXIT
 xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
