@@ -34,6 +34,7 @@
 
 #include "game/world/street_world.h"
 #include "services/services.h"
+#include "street_module.h"
 #include "street_scene.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char* argv[]) {
     scene.set_shadows(shadows);
 
     QQmlEngine engine;
+    add_street_module_path(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
     component.setData(cube ? QByteArray(R"(

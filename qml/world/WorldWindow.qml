@@ -9,6 +9,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Lumbaroka
+import Lumbaroka.Street
 import ".."
 
 Window {
@@ -17,6 +18,8 @@ Window {
     required property GameScreen game
     readonly property WorldMain world: game.world
     readonly property var overlays: game.overlays
+    // the 3D street's view-model, made by the street module and kept by the GameScreen
+    readonly property StreetScene street: StreetOf.scene(game)
 
     width: 1280
     height: 720
@@ -30,7 +33,7 @@ Window {
 
         objectName: "streetView"
         anchors.fill: parent
-        street: win.game.street
+        street: win.street
         family: win.game.heading_family
         live: win.game.in_service && !win.game.paused
     }
@@ -466,7 +469,7 @@ Window {
             add(item, Qt.rect(0, 0, item.width, item.height))
         return out
     }
-    function update_covered() { win.game.street.set_covered(win.covered()) }
+    function update_covered() { win.street.set_covered(win.covered()) }
     // a new window shape moves the panels under the street's labels before the next frame
     Connections {
         target: canvas
@@ -480,8 +483,8 @@ Window {
         target: win.game
         function onTicked(delta) {
             win.update_covered()
-            win.game.street.sync()
-            win.game.street.note_frame(delta)
+            win.street.sync()
+            win.street.note_frame(delta)
             stationView.tick(delta)
             stick.tick(delta)
             action.tick(delta)

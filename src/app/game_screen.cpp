@@ -32,11 +32,6 @@ constexpr double MAX_FRAME = 0.1;
 }  // namespace
 
 GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObject(parent), _svc(services), _game(game) {
-    if (dynamic_cast<WorldMain*>(&_game)) {
-        _street = std::make_unique<StreetScene>();
-        _street->set_stall(_game.stall.get());
-        connect(&_game, &Main::stall_changed, _street.get(), [this] { _street->set_stall(_game.stall.get()); });
-    }
     _heading = _svc.data.heading_font().family();
     _body = _svc.data.body_font().family();
     connect(&_game, &Main::hud_changed, this, &GameScreen::hud_changed);

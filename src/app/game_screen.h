@@ -26,7 +26,6 @@
 #include "game/stall_picture.h"
 #include "game/station_panel.h"
 #include "game/world_main.h"
-#include "world/street_scene.h"
 
 struct Services;
 
@@ -57,9 +56,6 @@ class GameScreen : public QObject {
     Q_PROPERTY(Celebration* celebration READ celebration CONSTANT)  // a serve's coins, quest toasts
     // the street screen's controller; null on the classic screen
     Q_PROPERTY(WorldMain* world READ world CONSTANT)
-    // the 3D street's view-model on the street screen; null on the classic screen. Kept here,
-    // not in the window, so the window's renderer is gone before the street's geometry is.
-    Q_PROPERTY(StreetScene* street READ street CONSTANT)
     // fonts
     // The window has put its first frame on screen: what the opening hub covers is built after it.
     Q_PROPERTY(bool first_frame_shown READ first_frame_shown NOTIFY first_frame_shown_changed)
@@ -89,7 +85,12 @@ public:
     QuestList* quests() const { return &_game.quests; }
     Celebration* celebration() const { return &_game.celebration; }
     WorldMain* world() const { return dynamic_cast<WorldMain*>(&_game); }
-    StreetScene* street() const { return _street.get(); }
+    // The 3D street's view-model on the street screen; null until the street's window asks the
+    // street module (Lumbaroka.Street, a plugin the classic screen never loads) to make it.
+    // Kept here, not in the window, so the window's renderer is gone before the street's
+    // geometry is.
+    QObject* street() const { return _street.get(); }
+    void keep_street(std::unique_ptr<QObject> street) { _street = std::move(street); }
     QString heading_family() const { return _heading; }
     QString body_family() const { return _body; }
 
@@ -148,5 +149,5 @@ private:
     mutable QVariantMap _overlays;       // made again after a change, at the next read
     mutable bool _overlays_stale = true;
     QString _heading, _body;
-    std::unique_ptr<StreetScene> _street;
+    std::unique_ptr<QObject> _street;
 };

@@ -18,6 +18,7 @@
 #include "game/main.h"
 #include "game/world_main.h"
 #include "game_screen.h"
+#include "street_module.h"
 #include "services/services.h"
 
 namespace {
@@ -151,6 +152,9 @@ int main(int argc, char* argv[]) {
     std::function<bool()> show = [&]() -> bool {
         current.adapter = std::make_unique<GameScreen>(svc, *current.game);
         current.engine = std::make_unique<QQmlApplicationEngine>();
+        // the street's plugin is only looked for when the street's window imports it
+        add_street_module_path(*current.engine);
+        current.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         current.engine->setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(current.adapter.get())}});
         current.engine->load(QUrl(kind == QStringLiteral("world") ? QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/world/WorldWindow.qml")
                                                                   : QStringLiteral("qrc:/qt/qml/Lumbaroka/qml/Main.qml")));

@@ -1,5 +1,7 @@
 #include "ui_support.h"
 
+#include "street_module.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFileInfo>
@@ -53,7 +55,8 @@ QString save_screenshot(const QImage& image, const QString& name) {
 
 TestWindow::TestWindow(QSize size, const QColor& background)
     : _engine(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()) {
-    // The game's module is compiled into the binary under this prefix.
+    // The game's module is compiled into the binary under this prefix; the street's is a plugin.
+    add_street_module_path(*_engine);
     _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     _window->resize(size);
     _window->setColor(background);

@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick3D
 import QtQuick3D.Particles3D
 import Lumbaroka
+import Lumbaroka.Street
 
 Item {
     id: root
