@@ -117,6 +117,7 @@ int main(int argc, char* argv[]) {
                                 : QByteArray(R"(
         import QtQuick
         import Lumbaroka
+        import Lumbaroka.Street
         Window {
             id: win
             required property StreetScene street

@@ -2,6 +2,7 @@
 
 #include <QtTest/QtTest>
 
+#include "street_module.h"
 #include "ui_support.h"
 
 namespace ui {
@@ -40,6 +41,8 @@ bool ScreenFixture::load(const char* qml_url, QSize size) {
     }
     _screen = std::make_unique<GameScreen>(*_svc, *_game);
     _engine = std::make_unique<QQmlApplicationEngine>();
+    add_street_module_path(*_engine);  // as the game does: the street's window imports its plugin
+    _engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     _engine->setInitialProperties({{"game", QVariant::fromValue(_screen.get())}});
     _engine->load(QUrl(QString::fromLatin1(qml_url)));
     if (_engine->rootObjects().isEmpty()) {

@@ -87,7 +87,7 @@ private slots:
         scene = std::make_unique<StreetScene>();
         scene->set_world(world.get());
         win = std::make_unique<ui::TestWindow>(QSize(1280, 720));
-        view = win->load("import QtQuick\nimport Lumbaroka\nStreetView3D { anchors.fill: parent }",
+        view = win->load("import QtQuick\nimport Lumbaroka\nimport Lumbaroka.Street\nStreetView3D { anchors.fill: parent }",
                          {{"street", QVariant::fromValue(scene.get())}});
         QVERIFY(view);
         QVERIFY(win->show());
