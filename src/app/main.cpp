@@ -61,6 +61,11 @@ QString usable_screen(const QString& wanted) {
                              "opening the classic screen\n");
         return QStringLiteral("classic");
     }
+    if (!street_module_found()) {
+        std::fprintf(stderr, "lumbaroka: the 3D street's files (Lumbaroka/Street) are not installed beside the game; "
+                             "opening the classic screen\n");
+        return QStringLiteral("classic");
+    }
     return wanted;
 }
 

@@ -6,3 +6,5 @@
 class QQmlEngine;
 
 void add_street_module_path(QQmlEngine& engine);
+// Whether the street module is there to be loaded (a game installed without it opens classic).
+bool street_module_found();
