@@ -99,8 +99,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    // The services come after the application: the sound service looks for a display.
-    Services svc(QStringLiteral(":/"), catalog_dir);
+    // The services come after the application: the sound service looks for a display. The sound
+    // device opens on a worker while the window loads; the first frame does not wait for it.
+    Services svc(QStringLiteral(":/"), catalog_dir, Audio::Opening::InBackground);
     if (!svc.data.catalog_refused().isEmpty())
         std::fprintf(stderr, "lumbaroka: cannot use the catalog in %s (%s); using the built-in catalog\n",
                      catalog_dir.toLocal8Bit().constData(), svc.data.catalog_refused().toLocal8Bit().constData());

@@ -53,53 +53,122 @@ double gain_of(double db) { return std::pow(10.0, db / 20.0); }
 
 // ---- creation and shutdown
 
-Audio::Audio(GameState& state, EventBus& events)
+Audio::Audio(GameState& state, EventBus& events, Opening opening)
     : _state(state), _events(events), _receiver(std::make_unique<QObject>()) {
-    _open_device();
-    _build_sounds();
-    apply_volumes();
     _connect_events();
-    if (!muted && has_device() && _has_display()) _start_music();
+    if (opening == Opening::Now) {
+        _take(_make_outfit());
+        return;
+    }
+    apply_volumes();
+    QObject* receiver = _receiver.get();
+    // The worker touches only its own outfit until it is left in _pending; a call queued on the
+    // receiver (which lives on this thread) takes it over between two frames.
+    _open_thread = std::thread([this, receiver] {
+        Outfit outfit = _make_outfit();
+        {
+            std::lock_guard<std::mutex> hold(_pending_lock);
+            _pending = std::move(outfit);
+        }
+        QMetaObject::invokeMethod(receiver, [this] { _take_pending(); }, Qt::QueuedConnection);
+    });
 }
 
 Audio::~Audio() {
     for (auto& undo : _unsubscribe) undo();
+    // A device still being opened is waited for, then closed with the rest; its queued
+    // hand-over dies with the receiver.
+    if (_open_thread.joinable()) _open_thread.join();
+    if (!_opened) {
+        std::lock_guard<std::mutex> hold(_pending_lock);
+        if (_pending) {
+            _install(std::move(*_pending));
+            _pending.reset();
+        }
+    }
     if (_music_thread.joinable()) _music_thread.join();
     // A loop handed over but not yet delivered dies with the receiver: its queued call is dropped.
     _receiver.reset();
     _close_device();
 }
 
-void Audio::_open_device() {
-    _device = alcOpenDevice(nullptr);
-    if (_device) {
+Audio::Outfit Audio::_make_outfit() {
+    Outfit o;
+    _open_device(o);
+    _build_sounds(o);
+    return o;
+}
+
+void Audio::_open_device(Outfit& o) {
+    o.device = alcOpenDevice(nullptr);
+    if (o.device) {
         // The game plays at most its effect players and the music loop at once (all mono), and
         // sends nothing to an effect (no reverb, no echo). OpenAL Soft 1.19 makes room for 256
         // voices whatever the sources asked for, each with mixing state for every auxiliary send
         // it may have: with no sends a context holds about 8 MB instead of 8.8.
         const ALCint attributes[] = {ALC_MONO_SOURCES, POOL + 1, ALC_STEREO_SOURCES, 1, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-        _context = alcCreateContext(_device, attributes);
-        if (!_context) {
-            alcCloseDevice(_device);
-            _device = nullptr;
+        o.context = alcCreateContext(o.device, attributes);
+        if (!o.context) {
+            alcCloseDevice(o.device);
+            o.device = nullptr;
         }
     }
-    if (!_context) {
+    if (!o.context) {
         qWarning().noquote() << QStringLiteral("No sound device: the game runs without sound");
         return;
     }
-    alcMakeContextCurrent(_context);
+    alcMakeContextCurrent(o.context);
     alGetError();
-    alGenSources(POOL, _sources);
-    alGenSources(1, &_music_source);
+    alGenSources(POOL, o.sources);
+    alGenSources(1, &o.music_source);
     if (alGetError() != AL_NO_ERROR) {
         qWarning().noquote() << QStringLiteral("No sound players: the game runs without sound");
-        _close_device();
-        std::fill(std::begin(_sources), std::end(_sources), 0u);
-        _music_source = 0;
+        alDeleteSources(POOL, o.sources);
+        if (o.music_source) alDeleteSources(1, &o.music_source);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(o.context);
+        alcCloseDevice(o.device);
+        o = Outfit{};
         return;
     }
-    alSourcei(_music_source, AL_LOOPING, AL_TRUE);
+    alSourcei(o.music_source, AL_LOOPING, AL_TRUE);
+}
+
+void Audio::_build_sounds(Outfit& o) {
+    for (const std::string& id : _effect_ids()) {
+        Sound snd;
+        snd.pcm = _effect(id);
+        if (o.context) {
+            alGenBuffers(1, &snd.buffer);
+            alBufferData(snd.buffer, AL_FORMAT_MONO16, snd.pcm.data(),
+                         static_cast<ALsizei>(snd.pcm.size() * sizeof(int16_t)), RATE);
+        }
+        o.sounds.emplace(id, std::move(snd));
+    }
+}
+
+void Audio::_install(Outfit o) {
+    _device = o.device;
+    _context = o.context;
+    std::copy(std::begin(o.sources), std::end(o.sources), std::begin(_sources));
+    _music_source = o.music_source;
+    _sounds = std::move(o.sounds);
+    _opened = true;
+}
+
+void Audio::_take(Outfit o) {
+    _install(std::move(o));
+    apply_volumes();
+    if (!muted && has_device() && _has_display()) _start_music();
+}
+
+void Audio::_take_pending() {
+    std::optional<Outfit> outfit;
+    {
+        std::lock_guard<std::mutex> hold(_pending_lock);
+        outfit.swap(_pending);
+    }
+    if (outfit && !_opened) _take(std::move(*outfit));
 }
 
 void Audio::_close_device() {
@@ -125,19 +194,6 @@ bool Audio::_use() const {
     // More than one service may exist (tests); the current context is process-wide.
     if (alcGetCurrentContext() != _context) alcMakeContextCurrent(_context);
     return true;
-}
-
-void Audio::_build_sounds() {
-    for (const std::string& id : _effect_ids()) {
-        Sound snd;
-        snd.pcm = _effect(id);
-        if (_use()) {
-            alGenBuffers(1, &snd.buffer);
-            alBufferData(snd.buffer, AL_FORMAT_MONO16, snd.pcm.data(),
-                         static_cast<ALsizei>(snd.pcm.size() * sizeof(int16_t)), RATE);
-        }
-        _sounds.emplace(id, std::move(snd));
-    }
 }
 
 void Audio::_connect_events() {
@@ -171,11 +227,12 @@ bool Audio::_has_display() {
 
 void Audio::play(const std::string& name) {
     if (muted) return;
-    auto it = _sounds.find(name);
-    if (it == _sounds.end()) return;
+    const auto& ids = _effect_ids();
+    if (std::find(ids.begin(), ids.end(), name) == ids.end()) return;
     const int index = _next;
     _next = (_next + 1) % POOL;
-    if (_use()) {
+    // before the device is taken over the sound is not heard, but the turn is taken
+    if (auto it = _sounds.find(name); it != _sounds.end() && _use()) {
         const ALuint src = _sources[index];
         alSourceStop(src);  // a player still busy with the oldest sound starts over
         alSourcei(src, AL_BUFFER, static_cast<ALint>(it->second.buffer));

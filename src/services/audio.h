@@ -3,7 +3,11 @@
 //
 // Eleven short effects are synthesised into memory when the service is created, each into one
 // OpenAL buffer; eight effect players take turns (a ninth sound restarts the oldest), so a busy
-// kitchen can overlap sounds without ever allocating while playing. The four-bar music loop is
+// kitchen can overlap sounds without ever allocating while playing. The game's window opens the
+// sound device in the background (Opening::InBackground): a worker opens it, makes the players
+// and the effects, and hands them to the main thread by a queued call, so the first frame does
+// not wait for the sound system; a sound asked for before then is not heard (the players still
+// take turns, "wrong" still vibrates) and the music starts once the device is there. The four-bar music loop is
 // longer (about 9 s of samples), so a worker thread builds it into its own buffer and hands the
 // finished loop to the main thread by a queued call; the game never waits for it. The trade-off:
 // the first seconds after start-up are without music.
@@ -19,6 +23,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -37,7 +43,10 @@ public:
 
     using Pcm = std::vector<int16_t>;  // mono, 16-bit
 
-    Audio(GameState& state, EventBus& events);
+    // Now: the device, the players and the effects are there when the constructor returns.
+    // InBackground: a worker makes them and the main thread's event loop takes them over.
+    enum class Opening { Now, InBackground };
+    Audio(GameState& state, EventBus& events, Opening opening = Opening::Now);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -51,7 +60,10 @@ public:
     void apply_volumes();
 
     // what the service holds (for the screens' checks and for tests)
+    // false while a device opened in the background has not been taken over yet
     bool has_device() const { return _context != nullptr; }
+    // the device, the players and the effects are taken over (at once when opened Now)
+    bool opened() const { return _opened; }
     int next_player() const { return _next; }
     bool music_thread_started() const { return _music_started; }
     double sfx_db() const { return _sfx_db; }
@@ -79,6 +91,15 @@ private:
         Pcm pcm;
         ALuint buffer = 0;
     };
+    // What opening the sound system makes: the device and its context (null without one), the
+    // players and every effect with its buffer. Made on any thread, taken over on the main one.
+    struct Outfit {
+        ALCdevice* device = nullptr;
+        ALCcontext* context = nullptr;
+        ALuint sources[POOL] = {};
+        ALuint music_source = 0;
+        std::map<std::string, Sound> sounds;
+    };
     // The generator behind the noise and the drums: the standard Mersenne Twister with our own
     // mapping to reals, so a seed gives the same samples with every standard library.
     struct NoiseRng {
@@ -98,10 +119,14 @@ private:
     static Pcm _to_pcm(const std::vector<double>& samples);
 
     // device and players
-    void _open_device();
+    static Outfit _make_outfit();  // opens the device, makes the players, synthesises the effects
+    static void _open_device(Outfit& o);
+    static void _build_sounds(Outfit& o);
+    void _install(Outfit o);       // becomes this service's device, players and effects
+    void _take(Outfit o);          // on the main thread: installs, sets the volumes, starts the music
+    void _take_pending();          // the worker's outfit, once it is there
     void _close_device();
     bool _use() const;  // makes our context current; false without a device
-    void _build_sounds();
     void _connect_events();
     static bool _has_display();
 
@@ -125,7 +150,13 @@ private:
     // event subscriptions, undone when the service goes
     std::vector<std::function<void()>> _unsubscribe;
 
-    std::unique_ptr<QObject> _receiver;  // lives on the main thread; target of the hand-over
+    std::unique_ptr<QObject> _receiver;  // lives on the main thread; target of the hand-overs
     std::thread _music_thread;
     bool _music_started = false;
+
+    // opening in the background: the worker leaves its outfit here and asks the main thread to take it
+    std::thread _open_thread;
+    std::mutex _pending_lock;
+    std::optional<Outfit> _pending;
+    bool _opened = false;
 };

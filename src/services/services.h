@@ -16,9 +16,11 @@
 #include "services/save_manager.h"
 
 struct Services {
-    // catalog_dir: a catalog folder of one's own in place of the packaged data (Data explains).
-    explicit Services(QString data_root = QStringLiteral(":/"), QString catalog_dir = QString())
-        : data(state, std::move(data_root), std::move(catalog_dir)), economy(state, events, data), quests(state, events, data), saves(state, data), audio(state, events) {}
+    // catalog_dir: a catalog folder of one's own in place of the packaged data (Data explains);
+    // sound: when the sound device is opened (Audio explains; the game's window opens it in the background).
+    explicit Services(QString data_root = QStringLiteral(":/"), QString catalog_dir = QString(),
+                      Audio::Opening sound = Audio::Opening::Now)
+        : data(state, std::move(data_root), std::move(catalog_dir)), economy(state, events, data), quests(state, events, data), saves(state, data), audio(state, events, sound) {}
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
 

@@ -400,6 +400,46 @@ TEST_F(AudioTest, MusicWorkerHandsTheLoopToTheMainThread) {
     QCoreApplication::processEvents();
 }
 
+// ---- opened in the background (the game's window)
+
+TEST_F(AudioTest, OpenedInTheBackgroundTheMainThreadTakesTheDeviceOver) {
+    static int argc = 1;
+    static char name[] = "test_audio";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    audio.reset();
+    state.settings["sfx"] = 0.5;
+    VibrationSpy spy;
+    ServeResult wrong;
+    audio = std::make_unique<Audio>(state, events, Audio::Opening::InBackground);
+    // nothing is taken over before the main thread's events run, but the rules hold meanwhile
+    EXPECT_FALSE(audio->opened());
+    EXPECT_FALSE(audio->has_device());
+    audio->play("tap");
+    events.order_served.announce(wrong);
+    EXPECT_EQ(audio->next_player(), 2) << "the players take turns before the device is there";
+    EXPECT_EQ(spy.seen, std::vector<int>{60});
+    EXPECT_NEAR(audio->sfx_db(), -6.0206, 1e-3);
+
+    ASSERT_TRUE(pump_until([&] { return audio->opened(); }, 10000));
+    ASSERT_TRUE(audio->has_device());
+    EXPECT_EQ(audio->sound_ids().size(), LENGTHS.size());
+    for (const auto& [id, count] : LENGTHS)
+        EXPECT_EQ(buffer_int(audio->buffer(id), AL_SIZE), static_cast<ALint>(count * 2)) << id;
+    for (int i = 0; i < Audio::POOL; ++i)
+        EXPECT_NEAR(source_gain(audio->player(i)), std::pow(10.0, -6.0206 / 20.0), 1e-4) << "player " << i;
+    EXPECT_FALSE(audio->music_thread_started()) << "no display, no music";
+    audio->play("cash");
+    EXPECT_EQ(source_int(audio->player(2), AL_BUFFER), static_cast<ALint>(audio->buffer("cash")));
+    EXPECT_TRUE(was_started(audio->player(2)));
+
+    // shut down before the hand-over: the worker is waited for and what it opened is closed
+    audio = std::make_unique<Audio>(state, events, Audio::Opening::InBackground);
+    audio.reset();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr) << "the worker's context was closed";
+    QCoreApplication::processEvents();  // the dropped hand-over reaches nobody
+}
+
 // ---- without a sound device
 
 // Runs only as a child of the next test, in a process whose OpenAL finds no device.
