@@ -12,7 +12,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Window
 import Lumbaroka
 import ".."
 
