@@ -154,6 +154,8 @@ private slots:
         ui::save_screenshot(first, "world_hub_opened_first_frame");
         const double backdrop = bottom_brightness(first);
         QVERIFY2(backdrop > 40, qPrintable(QString::number(backdrop)));
+        // from the first frame on screen on (before it the display holds no picture of the window)
+        QTRY_VERIFY_WITH_TIMEOUT(fx.screen()->first_frame_shown(), 10000);
         int looked = 0;
         QElapsedTimer waited;
         waited.start();
