@@ -45,6 +45,9 @@ Window {
         anchors.fill: parent
         asynchronous: win.game.first_frame_shown
         active: win.game.in_service || asynchronous  // once made, for good
+        // made in steps between frames: a half-made street (its view before its backdrop) is
+        // never drawn
+        visible: status === Loader.Ready
         // a file of its own, given its values when made: what is made in the background
         // cannot be a component of this file
         Component.onCompleted: setSource("StreetPart.qml", { game: win.game, canvas: canvas, host: win })
@@ -190,6 +193,7 @@ Window {
             anchors.fill: parent
             asynchronous: win.game.first_frame_shown
             active: win.game.in_service || asynchronous  // once made, for good
+            visible: status === Loader.Ready  // never half made
             Component.onCompleted: setSource("StreetServiceParts.qml", { game: win.game, canvas: canvas })
         }
 

@@ -161,7 +161,9 @@ private slots:
         waited.start();
         while (!window->property("built").toBool() && waited.elapsed() < 20000) {
             // what the display shows (a picture of the window drawn afresh would draw the street whole)
-            const double lit = bottom_brightness(window->screen()->grabWindow(window->winId()).toImage());
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            const double lit = bottom_brightness(shown);
+            if (lit <= 20) ui::save_screenshot(shown, "world_hub_opened_dark_frame");
             QVERIFY2(lit > 20, qPrintable(QString("a dark frame (%1) after %2 ms").arg(lit).arg(waited.elapsed())));
             ++looked;
             QTest::qWait(10);
