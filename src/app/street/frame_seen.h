@@ -2,7 +2,7 @@
 // FrameSeen: says when the window has put on screen a frame this item was part of.
 //
 // The street's 3D view comes in after the window's first frame, under a backdrop that looks
-// like the street at rest; the backdrop fades away only once the view's first picture (the dear
+// like the street at rest; the backdrop fades away only once the view's first picture (the costly
 // one, with every shader made and the shadows drawn) is on screen, so the player never sees an
 // empty view. The window signals a finished frame from its render thread; this item takes it on
 // its own thread. One frame may already be on its way when the item joins the window, so it
