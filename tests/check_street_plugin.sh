@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The 3D street is a plugin only its screen loads: the game started on the classic screen (the hub,
 # a busy service day) up to its first drawn frame never loads a Quick 3D library, and started on
-# the street it does (so the check is known to bite). The dynamic loader names every library it
+# the street's running day it does (so the check is known to bite). The dynamic loader names every library it
 # maps, at start or later through dlopen (LD_DEBUG=files).
 #   check_street_plugin.sh GAME
 set -u
@@ -19,7 +19,8 @@ for open in hub busy_day; do
   if ! grep -q 'libQt6Quick' <<<"$libs"; then echo "classic $open: the game did not start"; fail=1; fi
   if grep -E 'Quick3D|ShaderTools|lumbaroka_street' <<<"$libs"; then echo "classic $open maps the 3D street's libraries"; fail=1; fi
 done
-libs="$(run hub world)"
+# opened on a running day the street is made before the first frame (on the hub, right after it)
+libs="$(run busy_day world)"
 if ! grep -q 'libQt6Quick3D' <<<"$libs" || ! grep -q 'lumbaroka_streetplugin' <<<"$libs"; then
   echo "the street screen did not load its plugin"; fail=1
 fi

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "core/json_util.h"
@@ -44,7 +45,9 @@ struct Screen {
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
-// Quick 3D needs an OpenGL 3 context; without one the street would be a black window.
+// Quick 3D needs an OpenGL 3 context; without one the street would be a black window. Making the
+// context loads the display's OpenGL driver, which the window needs anyway, so main() asks on a
+// thread of its own from the start while the services load, and keeps the answer.
 bool can_draw_3d() {
     QOpenGLContext context;
     QSurfaceFormat format;
@@ -54,9 +57,9 @@ bool can_draw_3d() {
 }
 
 // "world" or "classic": what was asked for, unless the street cannot be drawn here.
-QString usable_screen(const QString& wanted) {
+QString usable_screen(const QString& wanted, const std::shared_future<bool>& draws_3d) {
     if (wanted != QStringLiteral("world")) return QStringLiteral("classic");
-    if (!can_draw_3d()) {
+    if (!draws_3d.get()) {
         std::fprintf(stderr, "lumbaroka: this display gives no OpenGL 3 context, so the 3D street cannot be drawn; "
                              "opening the classic screen\n");
         return QStringLiteral("classic");
@@ -83,6 +86,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMBAROKA_VERSION));
+    const std::shared_future<bool> draws_3d = std::async(std::launch::async, can_draw_3d).share();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/lumbaroka.png")));
 
     // --data DIR: the catalog from a folder of one's own instead of the built-in one.
@@ -117,11 +121,11 @@ int main(int argc, char* argv[]) {
     // LUMBAROKA_SEED=N: the day's chances from this seed instead of the platform's entropy, so that
     // bench/memory.sh measures the same day (the same customers, the same events) in every run.
     const uint64_t seed = qEnvironmentVariable("LUMBAROKA_SEED").toULongLong();
-    QString kind = usable_screen(screen_arg.isEmpty() ? QStringLiteral("classic") : screen_arg);
+    QString kind = usable_screen(screen_arg.isEmpty() ? QStringLiteral("classic") : screen_arg, draws_3d);
     current.game = make_game(kind);
     current.game->start(seed);
     if (screen_arg.isEmpty() && saved_screen(svc) != kind) {
-        if (const QString saved = usable_screen(saved_screen(svc)); saved != kind) {
+        if (const QString saved = usable_screen(saved_screen(svc), draws_3d); saved != kind) {
             kind = saved;
             current.game.reset();
             current.game = make_game(kind);
@@ -172,7 +176,7 @@ int main(int argc, char* argv[]) {
         // The player picked the other screen in the settings (between days): it opens in this
         // one's place, on the hub, once the press that chose it has finished.
         QObject::connect(current.game.get(), &Main::screen_chosen, &app, [&](const QString& chosen) {
-            const QString next = usable_screen(chosen);
+            const QString next = usable_screen(chosen, draws_3d);
             if (next == kind) return;
             QTimer::singleShot(0, &app, [&, next] {
                 current.engine.reset();

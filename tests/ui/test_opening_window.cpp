@@ -3,10 +3,18 @@
 // picture, the quest panel and the serve's celebration are built after it and fade in once whole.
 // A window that opens on a day in service has its whole screen before its first frame, and a day
 // started from the hub before the parts under it are built still gets them.
+// The street window opens the same way: on the hub its first frame is the hub and the top bar over
+// a still backdrop; the 3D street and the running day's parts (the cooking panel, the cards, the
+// controls) are made after it, and the street comes in without a dark frame.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "game/main.h"
+#include "game/world_main.h"
 #include "screen_fixture.h"
 #include "services/services.h"
 #include "ui_support.h"
@@ -18,14 +26,37 @@ class OpeningWindowTest : public QObject {
 
     static constexpr const char* below_hub[] = {"stationView", "stallPicture", "questPanel"};
 
-    // A returning player's game (seller chosen, tutorial done), at the hub.
-    Main* returning_player() {
-        Main* game = fx.make_game<Main>();
+    // what the street window makes after its first frame when it opens on the hub
+    static constexpr const char* below_street_hub[] = {"streetView", "cookingPanel", "customerRow", "questPanel", "stick", "action"};
+
+    // A returning player's game (seller chosen, tutorial done), at the hub: the classic one, or
+    // the street's.
+    template <class M = Main>
+    M* returning_player() {
+        M* game = fx.make_game<M>();
         game->start(11);
         fx.services().state.player["gender"] = "f";
         fx.services().state.settings["tutorial_done"] = true;
         game->_show_prep();
         return game;
+    }
+    // The mean brightness (0-255) of the window's bottom strip, beside the hub's panel and under
+    // its dimmer: the backdrop or the street there, not the black of a view with nothing drawn.
+    static double bottom_brightness(const QImage& picture) {
+        const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        int n = 0;
+        for (int y = img.height() - 12; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); x += 4, ++n) sum += qGray(img.pixel(x, y));
+        return n ? sum / n : 0;
+    }
+    // The street's parts are all there and the street is on screen, its backdrop gone.
+    void street_whole() {
+        for (const char* name : below_street_hub) QVERIFY2(fx.named(name), name);
+        QQuickItem* view = fx.named("streetView");
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->size(), fx.window()->contentItem()->size());
+        QCOMPARE(view->parentItem()->property("state").toString(), QString("shown"));
     }
     // Each part under the hub is there, shown, and fills its place on the screen; one built in
     // the background fades in, one built before the first frame is there at full strength.
@@ -104,6 +135,72 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fx.window()));
         QTRY_VERIFY_WITH_TIMEOUT(fx.window()->property("built").toBool(), 20000);
         parts_shown_whole(false);
+    }
+
+    // The street window on the hub: the hub and the top bar first, over the backdrop, with none of
+    // the street built; then the street comes in, and every frame on the way is lit (the backdrop,
+    // the street, or the one fading into the other). Once there, the hub lies still again.
+    void the_street_window_opens_on_the_hub_over_its_backdrop() {
+        WorldMain* game = returning_player<WorldMain>();
+        QVERIFY(game->_at_prep_home);
+        QVERIFY(fx.load(ui::ScreenFixture::WORLD_QML, QSize(1280, 720)));
+        QQuickWindow* window = fx.window();
+        QVERIFY(ui::find_clickable(window->contentItem(), "Buka Seblak!"));
+        QVERIFY(fx.named("topBar"));
+        for (const char* name : below_street_hub) QVERIFY2(!fx.named(name), name);
+        QVERIFY(!window->property("built").toBool());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QImage first = window->grabWindow();
+        ui::save_screenshot(first, "world_hub_opened_first_frame");
+        const double backdrop = bottom_brightness(first);
+        QVERIFY2(backdrop > 40, qPrintable(QString::number(backdrop)));
+        // from the first frame on screen on (before it the display holds no picture of the window)
+        QTRY_VERIFY_WITH_TIMEOUT(fx.screen()->first_frame_shown(), 10000);
+        int looked = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->property("built").toBool() && waited.elapsed() < 20000) {
+            // what the display shows (a picture of the window drawn afresh would draw the street whole)
+            const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+            const double lit = bottom_brightness(shown);
+            if (lit <= 20) ui::save_screenshot(shown, "world_hub_opened_dark_frame");
+            QVERIFY2(lit > 20, qPrintable(QString("a dark frame (%1) after %2 ms").arg(lit).arg(waited.elapsed())));
+            ++looked;
+            QTest::qWait(10);
+        }
+        QVERIFY(window->property("built").toBool());
+        QVERIFY(looked > 0);
+        street_whole();
+        QVERIFY(bottom_brightness(window->grabWindow()) > 20);
+        fx.shot("world_hub_opened");
+        QCOMPARE_LE(fx.unprompted_frames(1000), 2);
+        // the day plays on the street made after the first frame
+        QVERIFY(fx.click("Buka Seblak!"));
+        QVERIFY(game->phase == Main::Phase::SERVICE);
+        QVERIFY(fx.named("stick")->isVisible());
+        fx.play(300);
+        QVERIFY(!game->cards.empty());
+        fx.shot("world_hub_opened_day");
+    }
+
+    void a_street_window_opened_in_service_is_whole_before_its_first_frame() {
+        WorldMain* game = returning_player<WorldMain>();
+        game->_start_day();
+        QVERIFY(fx.load(ui::ScreenFixture::WORLD_QML, QSize(1280, 720)));
+        QVERIFY(fx.window()->property("built").toBool());
+        street_whole();
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window()));
+        QVERIFY(fx.named("stick")->isVisible());
+    }
+
+    void a_day_started_before_the_street_is_made_gets_it() {
+        WorldMain* game = returning_player<WorldMain>();
+        QVERIFY(fx.load(ui::ScreenFixture::WORLD_QML, QSize(1280, 720)));
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window()));
+        game->_start_day();
+        QTRY_VERIFY_WITH_TIMEOUT(fx.window()->property("built").toBool(), 20000);
+        street_whole();
+        QVERIFY(fx.named("stick")->isVisible());
     }
 };
 
