@@ -167,8 +167,10 @@ Item {
                     required property var modelData
                     required property int index
                     objectName: "zone_mark"
-                    visible: marks.spots[index] !== undefined && marks.spots[index] >= 0
-                    x: visible ? marks.spots[index] : 0
+                    // (the word's own spot; none while the card is being taken down)
+                    readonly property real spot: marks?.spots[index] ?? -1
+                    visible: spot >= 0
+                    x: visible ? spot : 0
                     text: modelData.mark
                     color: "#fff8e1"
                     style: Text.Outline

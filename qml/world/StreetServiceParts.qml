@@ -131,14 +131,15 @@ Item {
             spacing: 10
 
             Repeater {
-                model: part.world ? part.world.mini_woks : []
+                // by count: the woks' values change every frame they cook, after the frame's
+                // layout; entries made anew with each change would all stand where they were made
+                model: part.world ? part.world.mini_woks.length : 0
 
                 delegate: MiniWok {
-                    required property var modelData
                     required property int index
 
                     width: parent ? parent.width : 200
-                    entry: modelData
+                    entry: (part.world ? part.world.mini_woks[index] : undefined) ?? ({})
                     family: part.game.heading_family
                     onPressed: part.world.mini_pressed(index)
                 }
@@ -235,12 +236,16 @@ Item {
             spacing: 14
 
             Repeater {
-                model: part.world ? part.world.wok_strip : []
+                // by count, as the folded panel's column
+                model: part.world ? part.world.wok_strip.length : 0
 
                 delegate: Column {
                     id: wokEntry
 
-                    required property var modelData
+                    required property int index
+                    // a wok the list no longer holds, for the moment before its entry goes
+                    readonly property var modelData: (part.world ? part.world.wok_strip[index] : undefined)
+                                                     ?? ({ label: "", mark: "", color: "#ffb74d", doneness: 0, zone: -1 })
 
                     spacing: 6
                     Text {

@@ -755,6 +755,41 @@ private slots:
         play(1);
     }
 
+    // Every wok on the fire at once, their doneness moving each frame: in the folded panel's
+    // column and in the strip under the street, each wok keeps a place of its own.
+    void every_cooking_wok_keeps_its_place() {
+        QCOMPARE(game->phase, Main::Phase::SERVICE);
+        const int woks = int(game->station.wajans.size());
+        QVERIFY(woks >= 3);
+        for (auto& w : game->station.wajans) w->start({"mie"}, 1, 20.0, "", "");
+        QStringList faults;
+        const auto apart = [&](const QString& where, const QList<QQuickItem*>& items) {
+            if (items.size() != woks) faults << QString("%1: %2 entries for %3 woks").arg(where).arg(items.size()).arg(woks);
+            for (int i = 0; i < items.size(); ++i)
+                for (int j = i + 1; j < items.size(); ++j)
+                    if (scene_rect(items[i]).intersects(scene_rect(items[j])))
+                        faults << QString("%1: woks %2 and %3 drawn over one another").arg(where).arg(i + 1).arg(j + 1);
+        };
+        // the window's own frames move the day here, as in the game: the woks' values change
+        // after the frame's layout pass, so an entry made anew with each change would be drawn
+        // where it was made, not where its row or column puts it
+        const auto own_frames = [&] {
+            QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+            screen->set_stepped(false);
+            QTRY_VERIFY_WITH_TIMEOUT(drawn.count() >= 4, 20000);
+            screen->set_stepped(true);
+        };
+        if (!game->folded()) QVERIFY(click("»"));
+        own_frames();
+        apart("folded column", all_named_from(named("cookingPanel"), "mini_wok"));
+        QVERIFY(click("X"));
+        QVERIFY(!game->cooking_open());
+        own_frames();
+        apart("strip", all_named_from(named("wokStrip"), "stripLabel"));
+        shot("world_three_woks_strip");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
     // Seven customers at the top tier, with the longest type lines and the largest orders, each
     // card still says in full who waits and what they want, on a 16:9 and a 21:9 phone, with the
     // panel closed or folded (and open on the wide phone), and with the largest text.
