@@ -38,7 +38,9 @@ void CappedPaintedItem::itemChange(ItemChange change, const ItemChangeData& valu
 
 void CappedPaintedItem::_update_texture_size() {
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const double f = texture_scale(shown_scale(), dpr) / dpr;  // texture points per item point
+    const double scale = texture_scale(shown_scale(), dpr);
+    const double f = scale / dpr;  // texture points per item point
+    setSmooth(scale < shown_scale() * dpr - 1e-6);  // stretched on screen only when capped
     const QSize size(int(std::ceil(width() * f)), int(std::ceil(height() * f)));
     if (size == textureSize()) return;
     setTextureSize(size);

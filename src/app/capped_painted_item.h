@@ -8,8 +8,10 @@
 // the item's size on screen — its scale in the window times the pixel ratio — and is capped at
 // MAX_TEXTURE_SCALE backing pixels per item pixel. The scale is looked at before every frame
 // (the window's size, and so the canvas's scale, may change at any time); the drawn views (the
-// wok, the stall) inherit this and only paint. A view skips its repaints while hidden, so one
-// shown again is repainted here.
+// wok, the stall) inherit this and only paint. A texture shown at its own pixels is copied pixel
+// for pixel (nearest filtering: the software renderer copies it without blending neighbours, and
+// no pixel is smeared over half of the next); only a capped one, shown larger than it is, is
+// filtered smoothly. A view skips its repaints while hidden, so one shown again is repainted here.
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQuickGraphicsConfiguration>
+#include <QSurfaceFormat>
 
 #include "ease.h"
 #include "line_chart_view.h"
@@ -62,8 +64,19 @@ GameScreen::GameScreen(Services& services, Main& game, QObject* parent) : QObjec
         });
 }
 
+void GameScreen::prepare_surfaces() {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
 void GameScreen::attach(QQuickWindow* window) {
     _window = window;
+    // read when the scene graph makes its renderer, at the window's first frame
+    QQuickGraphicsConfiguration graphics = window->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window->setGraphicsConfiguration(graphics);
     window->installEventFilter(this);
     connect(window, &QQuickWindow::afterAnimating, this, &GameScreen::_on_window_frame);
     // frameSwapped comes from the render thread; the flag is set on this one, once.

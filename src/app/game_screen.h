@@ -65,8 +65,15 @@ class GameScreen : public QObject {
 public:
     GameScreen(Services& services, Main& game, QObject* parent = nullptr);
 
-    // The window whose frames drive the game.
+    // The window whose frames drive the game. Its 2D scene is drawn in order, without a depth
+    // buffer (set before its first frame, as prepare_surfaces asks).
     void attach(QQuickWindow* window);
+    // Before the application makes a window: the game's windows are colour only. Qt Quick draws
+    // their 2D scene back to front and the street's 3D view has its own depth buffer, so a window
+    // needs neither a depth nor a stencil buffer; without them Mesa's software renderer fills an
+    // opaque picture straight over what lies under it and copies a picture shown at its own
+    // pixels, instead of testing and writing every pixel's depth.
+    static void prepare_surfaces();
 
     QString hud_day() const { return QString::fromStdString(_game.hud_day); }
     QString hud_level() const { return QString::fromStdString(_game.hud_level); }

@@ -82,6 +82,7 @@ int main(int argc, char* argv[]) {
     // A 512-pixel atlas holds the small icons; an image that does not fit gets a texture of its own.
     for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
         if (!qEnvironmentVariableIsSet(side)) qputenv(side, "512");
+    GameScreen::prepare_surfaces();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumbaroka"));
     QGuiApplication::setOrganizationName(QStringLiteral("Lumbaroka"));

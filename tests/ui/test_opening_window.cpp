@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cstdlib>
 
 #include "game/main.h"
 #include "game/world_main.h"
@@ -126,6 +129,21 @@ private slots:
         for (const char* name : below_hub) QVERIFY2(fx.named(name), name);
         QVERIFY(QTest::qWaitForWindowExposed(fx.window()));
         parts_shown_whole(false);
+        // The window has no depth buffer and its 2D scene is drawn back to front: the stall
+        // picture shows over the canvas's background, not the background drawn over it last.
+        QQuickWindow* window = fx.window();
+        QCOMPARE_LE(window->format().depthBufferSize(), 0);
+        QCOMPARE_LE(window->format().stencilBufferSize(), 0);
+        QVERIFY(!window->graphicsConfiguration().isDepthBufferEnabledFor2D());
+        fx.frames(2);
+        const QImage shot = window->grabWindow();
+        QQuickItem* stall = fx.named("stallPicture");
+        const QPointF mid = stall->mapToScene(QPointF(stall->width() / 2, stall->height() / 2)) * window->devicePixelRatio();
+        const QColor seen = shot.pixelColor(mid.toPoint());
+        const double t = mid.y() / shot.height();  // the background's gradient, #2e1a12 to #1b110c
+        const int far = std::abs(seen.red() - int(46 - 19 * t)) + std::abs(seen.green() - int(26 - 9 * t)) +
+                        std::abs(seen.blue() - int(18 - 6 * t));
+        QVERIFY2(far > 60, qPrintable(seen.name()));
     }
 
     void a_day_started_before_the_first_frame_gets_its_screen() {

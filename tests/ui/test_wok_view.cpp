@@ -458,6 +458,8 @@ private slots:
         const double expect = std::min(dpr, WokView::MAX_TEXTURE_SCALE);
         QCOMPARE_LE(std::abs(backing.width() - WOK_SIZE.width() * expect), 2.0);
         QCOMPARE_LE(std::abs(backing.height() - WOK_SIZE.height() * expect), 2.0);
+        // copied pixel for pixel, unless capped and so stretched on screen
+        QCOMPARE(view->smooth(), expect < dpr);
     }
 
     // ---- a canvas shown scaled down (the game's 1920 x 1080 canvas in a smaller window)
@@ -473,6 +475,7 @@ private slots:
             const double expect = std::min(scale * dpr, WokView::MAX_TEXTURE_SCALE);
             QCOMPARE_LE(std::abs(view->backing_size().width() - WOK_SIZE.width() * expect), 3.0);
             QCOMPARE_LE(std::abs(view->backing_size().height() - WOK_SIZE.height() * expect), 3.0);
+            QCOMPARE(view->smooth(), expect < scale * dpr);
         }
     }
 

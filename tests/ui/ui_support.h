@@ -23,6 +23,8 @@
 #include <memory>
 #include <utility>
 
+#include "game_screen.h"
+
 namespace ui {
 
 // Before the application exists: a fresh temporary LUMBAROKA_USER_DIR (removed at exit), the
@@ -159,6 +161,7 @@ private:
 #define LUMBAROKA_UI_TEST_MAIN(TestClass)                   \
     int main(int argc, char** argv) {                       \
         ui::prepare_environment();                          \
+        GameScreen::prepare_surfaces();                     \
         QGuiApplication app(argc, argv);                    \
         TestClass tc;                                       \
         QTEST_SET_MAIN_SOURCE_PATH                          \
