@@ -22,6 +22,8 @@ trap 'rm -rf "$user"' EXIT
 xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
   build="$1"; other="$2"; seconds="$3"; runs="$4"; user="$5"
   export LUMBAROKA_USER_DIR="$user" LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null LUMBAROKA_OPEN=busy_day QSG_RENDER_TIMING=1
+  # one seed for every run: the same day, with the same weather and events, for both builds
+  export LUMBAROKA_SEED="${LUMBAROKA_SEED:-1}"
   frames() {  # frames NAME BUILD: one run; prints "NAME total sync render swap" per frame
     local log; log="$(mktemp)"
     "$2/lumbaroka" >/dev/null 2>"$log" &
