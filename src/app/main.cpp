@@ -18,7 +18,6 @@
 #include "game/main.h"
 #include "game/world_main.h"
 #include "game_screen.h"
-#include "heap_policy.h"
 #include "street_module.h"
 #include "services/services.h"
 
@@ -73,7 +72,6 @@ QString usable_screen(const QString& wanted) {
 QString saved_screen(const Services& svc) { return QString::fromStdString(jsonu::text(svc.state.settings, "screen", "classic")); }
 
 int main(int argc, char* argv[]) {
-    set_heap_policy();  // before the first thread: the threads share two malloc arenas
     QElapsedTimer since_start;
     since_start.start();
     // Qt Quick sizes its texture atlas for small images after the window, rounded up to powers of
