@@ -60,9 +60,9 @@ Item {
         Repeater {
             model: view.panel ? view.panel.drink_choices.length : 0
             CookingStationViewButton {
-                pixel_scale: view.pixel_scale
                 required property int index
                 readonly property var info: view.panel.drink_choices[index] || ({})
+                pixel_scale: view.pixel_scale
                 width: info.id ? drinks.button_width : drinks.none_width
                 height: drinks.height
                 text: info.id ? "" : (info.name || "")
@@ -140,9 +140,9 @@ Item {
                     Repeater {
                         model: view.panel ? view.panel.style_choices.length : 0
                         CookingStationViewButton {
-                            pixel_scale: view.pixel_scale
                             required property int index
                             readonly property var info: view.panel.style_choices[index] || ({})
+                            pixel_scale: view.pixel_scale
                             width: (leftColumn.width - 8 * (view.panel.style_choices.length - 1)) /
                                    view.panel.style_choices.length
                             height: 60
@@ -190,10 +190,10 @@ Item {
                     Repeater {
                         model: view.topping_count
                         CookingStationViewDragButton {
-                            pixel_scale: view.pixel_scale
                             required property int index
                             readonly property var info: view.panel.topping_controls[index] || ({})
                             objectName: "topping_" + (info.id || "")
+                            pixel_scale: view.pixel_scale
                             width: (tray.width - tray.rightPadding - tray.spacing * (view.tray_columns - 1)) /
                                    view.tray_columns
                             height: view.tile_height
@@ -234,9 +234,9 @@ Item {
                     // a larger text widens the controls as far as the row has room
                     readonly property real k: Math.max(1, Math.min(Ease.text_scale, (width - 5 * spacing) / 720))
                     CookingStationViewDragButton {
-                        pixel_scale: view.pixel_scale
                         id: chili
                         objectName: "chili_button"
+                        pixel_scale: view.pixel_scale
                         width: 200 * controls.k
                         height: parent.height
                         text: view.labels.chili || ""
@@ -255,9 +255,9 @@ Item {
                         }
                     }
                     CookingStationViewButton {
-                        pixel_scale: view.pixel_scale
                         id: minus
                         objectName: "chili_minus"
+                        pixel_scale: view.pixel_scale
                         width: 70 * controls.k
                         height: parent.height
                         text: view.labels.chili_minus || "-1"
@@ -285,9 +285,9 @@ Item {
                         height: 1
                     }
                     CookingStationViewButton {
-                        pixel_scale: view.pixel_scale
                         id: cook
                         objectName: "cook_button"
+                        pixel_scale: view.pixel_scale
                         width: 170 * controls.k
                         height: parent.height
                         text: view.labels.cook || ""
@@ -299,8 +299,8 @@ Item {
                         onClicked: view.station.cook()
                     }
                     CookingStationViewButton {
-                        pixel_scale: view.pixel_scale
                         id: reset
+                        pixel_scale: view.pixel_scale
                         width: 130 * controls.k
                         height: parent.height
                         text: view.labels.clear || ""

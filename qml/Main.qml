@@ -160,17 +160,11 @@ Window {
                             border.width: 2
                             border.color: "#4e342e"
                         }
-                        Loader {
+                        BackgroundPart {
                             id: stationPart
                             anchors.fill: parent
-                            asynchronous: win.game.first_frame_shown
-                            active: !win.hub_covers || asynchronous  // once in the background, for good
-                            visible: status === Loader.Ready
-                            opacity: status === Loader.Ready ? 1 : 0
-                            Behavior on opacity { enabled: stationPart.asynchronous; NumberAnimation { duration: 200 } }
-                            // Each part under the hub is a file of its own, given its values when made and
-                            // its bindings once loaded: what is built in the background cannot be a
-                            // component of this file.
+                            covered: win.hub_covers
+                            first_frame_shown: win.game.first_frame_shown
                             Component.onCompleted: setSource("CookingStationView.qml", {
                                 objectName: "stationView", panel: win.game.station, shown_scale: canvas.scale,
                                 heading_family: win.game.heading_family, body_family: win.game.body_family })
@@ -216,14 +210,11 @@ Window {
                         radius: 18
                         color: "#24160f"
                         clip: true
-                        Loader {
+                        BackgroundPart {
                             id: stallPart
                             anchors.fill: parent
-                            asynchronous: win.game.first_frame_shown
-                            active: !win.hub_covers || asynchronous  // once in the background, for good
-                            visible: status === Loader.Ready
-                            opacity: status === Loader.Ready ? 1 : 0
-                            Behavior on opacity { enabled: stallPart.asynchronous; NumberAnimation { duration: 200 } }
+                            covered: win.hub_covers
+                            first_frame_shown: win.game.first_frame_shown
                             Component.onCompleted: setSource("StallPictureView.qml", {
                                 objectName: "stallPicture", stall: win.game.stall, text_scale: Ease.text_scale })
                             onLoaded: {
@@ -244,14 +235,11 @@ Window {
                             border.width: 2
                             border.color: "#5d4037"
                         }
-                        Loader {
+                        BackgroundPart {
                             id: questPart
                             anchors.fill: parent
-                            asynchronous: win.game.first_frame_shown
-                            active: !win.hub_covers || asynchronous  // once in the background, for good
-                            visible: status === Loader.Ready
-                            opacity: status === Loader.Ready ? 1 : 0
-                            Behavior on opacity { enabled: questPart.asynchronous; NumberAnimation { duration: 200 } }
+                            covered: win.hub_covers
+                            first_frame_shown: win.game.first_frame_shown
                             Component.onCompleted: setSource("QuestPanel.qml", {
                                 objectName: "questPanel", quests: win.game.quests, shown_scale: canvas.scale,
                                 heading_family: win.game.heading_family, body_family: win.game.body_family })
@@ -264,11 +252,11 @@ Window {
 
         GuideLayer { id: guideLayer; objectName: "guideLayer"; anchors.fill: parent; game: win.game; scope: canvas; line: feedback; heading_family: win.game.heading_family }
         // a serve's coins and stars, and quest toasts, over the service screen (none on the hub)
-        Loader {
+        BackgroundPart {
             id: joyPart
             anchors.fill: parent
-            asynchronous: win.game.first_frame_shown
-            active: !win.hub_covers || asynchronous
+            covered: win.hub_covers
+            first_frame_shown: win.game.first_frame_shown
             Component.onCompleted: setSource("CelebrationLayer.qml", {
                 game: win.game, row: customerRow, money_label: hudMoney, toast_area: stallPicture })
         }
