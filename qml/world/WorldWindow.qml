@@ -46,7 +46,7 @@ Window {
         asynchronous: win.game.first_frame_shown
         active: win.game.in_service || asynchronous  // once made, for good
         // made in steps between frames: a half-made street (its view before its backdrop) is
-        // never drawn
+        // never drawn; it comes in without a fade of its own, as its backdrop fades off the view
         visible: status === Loader.Ready
         // a file of its own, given its values when made: what is made in the background
         // cannot be a component of this file
@@ -187,13 +187,12 @@ Window {
 
         // ---- the parts of the running day: made after the first frame when the window opens
         // between days (none of them is shown on the hub), before it on a running day
-        Loader {
+        BackgroundPart {
             id: servicePart
 
             anchors.fill: parent
-            asynchronous: win.game.first_frame_shown
-            active: win.game.in_service || asynchronous  // once made, for good
-            visible: status === Loader.Ready  // never half made
+            covered: !win.game.in_service
+            first_frame_shown: win.game.first_frame_shown
             Component.onCompleted: setSource("StreetServiceParts.qml", { game: win.game, canvas: canvas })
         }
 
